@@ -61,6 +61,49 @@ std::unique_ptr<TableRecord> NewBukkenRec(std::int32_t kind)
     }
 }
 
+void StartBukkenRow(std::int32_t kind, TableRecord& rec)
+{
+    rec.Clear();
+    switch (kind) {
+    case 3:
+    case 4:
+    case 14:
+        for (const char* rate : {"F_SIJO_RITU", "F_QUELBO_RITU", "F_SENYU_RITU", "F_KOJO_RITU"})
+            rec.COLDATA(QString::fromLatin1(rate), vb::Variant(1.0));
+        break;
+    default:
+        break;
+    }
+}
+
+std::unique_ptr<TableRecord> NewBukkenRow(std::int32_t kind)
+{
+    std::unique_ptr<TableRecord> rec = NewBukkenRec(kind);
+    if (rec)
+        StartBukkenRow(kind, *rec);
+    return rec;
+}
+
+std::unique_ptr<TableRecord> BukkenRowToWrite(dao::Database& db, std::int32_t kind, std::int32_t report,
+                                              std::int32_t node, bool* added)
+{
+    if (added)
+        *added = false;
+    std::unique_ptr<TableRecord> rec = NewBukkenRec(kind);
+    if (!rec)
+        return nullptr;
+    if (rec->ReadLinkRow(db, {vb::Variant(report), vb::Variant(node)}))
+        return rec;
+    // A row of a property another machine took out of the tree would belong
+    // to nothing.
+    if (GetBukkenType(db, report, node) < 0)
+        return nullptr;
+    StartBukkenRow(kind, *rec);
+    if (added)
+        *added = true;
+    return rec;
+}
+
 const schema::TableDef* BukkenTableDef(std::int32_t kind)
 {
     switch (kind) {

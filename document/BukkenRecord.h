@@ -18,6 +18,22 @@ struct TableDef;
 
 // A new, cleared record of the kind's class; nullptr for a kind without a table.
 std::unique_ptr<TableRecord> NewBukkenRec(std::int32_t kind);
+// A property's first row as its own screen adds it at its first save: the
+// record at its defaults, and for a building, an annex or a shared-use item
+// the four rates 市場性, 競売, 占有 and その他の控除 1. StartBukkenRow makes
+// `rec` (of the kind's class) that row; NewBukkenRow gives a new one, nullptr
+// for a kind without a table.
+void StartBukkenRow(std::int32_t kind, TableRecord& rec);
+std::unique_ptr<TableRecord> NewBukkenRow(std::int32_t kind);
+
+// The node's row for a save to write into: the stored row, or, for a node
+// still in the report's tree without one, its first row (`added` true; the
+// caller's write adds it with the next free F_CODE). nullptr for a kind
+// without a table or a node no longer in the tree. Database failures reach
+// the caller.
+std::unique_ptr<TableRecord> BukkenRowToWrite(dao::Database& db, std::int32_t kind, std::int32_t report,
+                                              std::int32_t node, bool* added = nullptr);
+
 // The kind's table; nullptr for a kind without one.
 const schema::TableDef* BukkenTableDef(std::int32_t kind);
 

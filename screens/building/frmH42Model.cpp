@@ -1,6 +1,7 @@
 #include "screens/building/frmH42Model.h"
 
 #include "common/Rounding.h"
+#include "document/BukkenRecord.h"
 #include "document/OptionRows.h"
 #include "platform/dao/Database.h"
 #include "records/ClsTKyoyo.h"
@@ -101,10 +102,8 @@ void frmH42Model::SaveKyoyoRecord(dao::Database& db)
 {
     ClsTKyoyo rec;
     rec.Clear();
-    if (!rec.ReadLinkRow(db, {vb::Variant(report_), vb::Variant(node_)})) {
-        for (const char* rate : {"F_SIJO_RITU", "F_QUELBO_RITU", "F_SENYU_RITU", "F_KOJO_RITU"})
-            rec.COLDATA(rate, vb::Variant(1.0));
-    }
+    if (!rec.ReadLinkRow(db, {vb::Variant(report_), vb::Variant(node_)}))
+        StartBukkenRow(14, rec);
     rec.COLDATA("F_MOKUROKU_UMU_KBN", vb::Variant(std::int16_t(mokuroku ? 1 : 0)));
     for (const auto& [i, column] : TextColumns())
         rec.COLDATA(column, vb::Variant(text[i]));

@@ -1,6 +1,7 @@
 #include "screens/building/frmH60Model.h"
 
 #include "common/Rounding.h"
+#include "document/BukkenRecord.h"
 #include "document/TreeQueries.h"
 #include "document/TreeSums.h"
 #include "platform/dao/Database.h"
@@ -153,7 +154,8 @@ void frmH60Model::Save(dao::Database& db)
         return;
     ClsTMan rec;
     rec.Clear();
-    rec.ReadLinkRow(db, {vb::Variant(report_), vb::Variant(node_)});
+    if (!rec.ReadLinkRow(db, {vb::Variant(report_), vb::Variant(node_)}))
+        StartBukkenRow(5, rec);
     // The split comparison format's value step stores the unit's site-right
     // price, the one its appraised value contains.
     const vb::Variant site = rec.COLDATA("F_SIKITI_KAKAKU");

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-ScreenRow::ScreenRow(RecordFactory factory, const QStringList& columns)
-    : factory_(std::move(factory)), columns_(columns), rec_(factory_())
+ScreenRow::ScreenRow(RecordFactory factory, const QStringList& columns, FirstRow firstRow)
+    : factory_(std::move(factory)), firstRow_(std::move(firstRow)), columns_(columns), rec_(factory_())
 {
     for (const QString& c : columns_) {
         if (!rec_->CheckIndex(c) || !TableRecord::isPlainName(c))
@@ -45,6 +45,8 @@ bool ScreenRow::Save(dao::Database& db, std::int32_t report, std::int32_t node) 
         // A new row: the record's defaults and the screen's values.
         std::unique_ptr<TableRecord> fresh = factory_();
         fresh->Clear();
+        if (firstRow_)
+            firstRow_(*fresh);
         for (const QString& c : columns_)
             fresh->COLDATA(c, rec_->COLDATA(c));
         fresh->WriteLinkRow(db, keys);

@@ -21,9 +21,11 @@ class Database;
 class ScreenRow {
 public:
     using RecordFactory = std::function<std::unique_ptr<TableRecord>()>;
+    using FirstRow = std::function<void(TableRecord&)>;
 
-    // `columns` are the screen's columns of the factory's record.
-    ScreenRow(RecordFactory factory, const QStringList& columns);
+    // `columns` are the screen's columns of the factory's record; `firstRow`
+    // makes a cleared record the row a first save adds (none: the defaults).
+    ScreenRow(RecordFactory factory, const QStringList& columns, FirstRow firstRow = {});
     ~ScreenRow();
     ScreenRow(ScreenRow&&) noexcept;
     ScreenRow& operator=(ScreenRow&&) noexcept;
@@ -37,8 +39,9 @@ public:
     // the defaults, when the row is missing.
     bool Load(dao::Database& db, std::int32_t report, std::int32_t node);
     // Writes the screen's columns into the row of (report, node): an existing
-    // row is updated in those columns alone; a missing one is added with the
-    // record's defaults and the next free F_CODE. The caller holds the
+    // row is updated in those columns alone; a missing one is added as the
+    // first row (the record's defaults, or what `firstRow` makes them) with
+    // the next free F_CODE. The caller holds the
     // transaction. Nothing happens when report is 0 (false).
     bool Save(dao::Database& db, std::int32_t report, std::int32_t node) const;
 
@@ -61,6 +64,7 @@ private:
     vb::Variant typed(const QString& column, double value) const;
 
     RecordFactory factory_;
+    FirstRow firstRow_;
     QStringList columns_;
     std::unique_ptr<TableRecord> rec_;
 };

@@ -335,7 +335,8 @@ void pairToRow(int page, const Pair& p, ScreenRow& row)
 
 ScreenRow rowOf(std::int32_t kind, const QStringList& columns)
 {
-    return ScreenRow([kind] { return NewBukkenRec(kind); }, columns);
+    return ScreenRow([kind] { return NewBukkenRec(kind); }, columns,
+                     [kind](TableRecord& rec) { StartBukkenRow(kind, rec); });
 }
 
 }  // namespace

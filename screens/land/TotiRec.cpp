@@ -1,5 +1,6 @@
 #include "screens/land/TotiRec.h"
 
+#include "document/BukkenRecord.h"
 #include "document/HyojunKakaku.h"
 #include "document/TreeQueries.h"
 #include "records/ClsTToti.h"
@@ -96,7 +97,10 @@ ScreenRow totiRow(const TotiState& s, const QStringList& kept = {})
             columns << QString::fromLatin1(c.column);
     if (!totiSenyuFields(s).empty())
         columns << kTotiSenyu;
-    return ScreenRow([] { return std::make_unique<ClsTToti>(); }, columns);
+    // The node's kind of each variant: land, site outside the case, unit's site.
+    const std::int32_t kind = s.variant == TotiVariant::Kengai ? 10 : s.variant == TotiVariant::ManSikiti ? 12 : 2;
+    return ScreenRow([] { return std::make_unique<ClsTToti>(); }, columns,
+                     [kind](TableRecord& rec) { StartBukkenRow(kind, rec); });
 }
 
 }  // namespace

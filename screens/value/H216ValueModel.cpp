@@ -142,13 +142,12 @@ void H216ValueModel::writeEach(dao::Database& db, const ValueGrid& t,
 {
     for (int r = 1; r <= t.rowCount(); ++r) {
         const ValueGrid::Row& row = t.row(r);
-        std::unique_ptr<TableRecord> rec = row.node != 0 ? NewBukkenRec(row.kind) : nullptr;
+        // A property whose own screen never stored its row gets the row
+        // that screen's first save adds.
+        std::unique_ptr<TableRecord> rec = row.node != 0 ? BukkenRowToWrite(db, row.kind, report, row.node) : nullptr;
         if (!rec)
             continue;
         const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(row.node)};
-        // A property without its row is skipped; none is added here.
-        if (!rec->ReadLinkRow(db, keys))
-            continue;
         set(*rec, r);
         rec->WriteLinkRow(db, keys);
     }

@@ -366,15 +366,15 @@ void KyoyoMachinery::SaveKyoyoData(const ValueScreenModel& m, dao::Database& db,
         const std::int32_t node = t.row(r).node;
         if (node == 0 || t.row(r).kind != 14)
             continue;
-        ClsTKyoyo k;
-        k.Clear();
-        const std::vector<vb::Variant> keys{vb::Variant(m.report), vb::Variant(node)};
-        // An item whose row is gone is skipped; no row is added here.
-        if (!k.ReadLinkRow(db, keys))
+        // An item whose own screen never stored its row gets the row that
+        // screen's first save adds.
+        std::unique_ptr<TableRecord> k = BukkenRowToWrite(db, 14, m.report, node);
+        if (!k)
             continue;
+        const std::vector<vb::Variant> keys{vb::Variant(m.report), vb::Variant(node)};
         for (const auto& [name, col] : columns)
-            k.COLDATA(name, vb::Variant(t.savedValue(col, r, CnvNumVal(k.COLDATA(name)))));
-        k.WriteLinkRow(db, keys);
+            k->COLDATA(name, vb::Variant(t.savedValue(col, r, CnvNumVal(k->COLDATA(name)))));
+        k->WriteLinkRow(db, keys);
     }
 }
 

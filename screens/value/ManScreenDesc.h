@@ -129,7 +129,6 @@ struct ManScreenDesc {
     bool sumParents = true;        // the lands holding lands summed after saving
     bool riyokenCaption = false;   // the site-right grid's share captioned "敷地利用権割合"
     bool saveBeforeBun = false;    // each text builder saves the screen first (the texts read the database)
-    bool rowDefaults = false;      // a property without its stored row shows its record's defaults
     int bun2Text = 4;              // the ImText1 field the second composed text (cmdBun2 or cmdBun(1)) fills
     const char* manRatesSijo = "F_TATE_SIJO_RITU";  // where SaveManRates writes grid 1's market rate
 

@@ -266,21 +266,19 @@ void ManValueModel::loadRows(dao::Database& db, int gridIndex,
         const int r = t.addRow(code, kind, label->second, GetBukkenNo(db, code));
         for (int col = 1; col <= t.columnCount(); ++col)
             t.cell(col, r).foreColor = g->columns[std::size_t(col - 1)].foreColor;
-        // A property without its row shows empty cells, or where the screen
-        // asks its record's defaults, shown only: there is no row to save into.
+        // A property whose own screen never stored its row shows the row
+        // that screen's first save adds, the one a save here adds too.
         if (!read) {
-            rec = ShowsDefaults(gridIndex) ? NewBukkenRec(kind) : nullptr;
+            rec = NewBukkenRow(kind);
             if (!rec)
                 continue;
-            rec->Clear();
         }
         for (int col = 1; col <= t.columnCount(); ++col) {
             const QString source = sourceOf(g->columns[std::size_t(col - 1)], kind);
             if (source.isEmpty() || !rec->CheckIndex(source))
                 continue;
             const vb::Variant v = rec->COLDATA(source);
-            if (read)
-                keepLoaded(gridIndex, r, col, v);
+            keepLoaded(gridIndex, r, col, v);
             if (t.column(col).kind == ValueGrid::CellKind::Number)
                 t.setValue(col, r, CnvNumVal(v));
             else
@@ -395,11 +393,12 @@ void ManValueModel::SaveTable(dao::Database& db, int gridIndex) const
         const ValueGrid::Row& row = t.row(r);
         if (row.node == 0)
             continue;
-        std::unique_ptr<TableRecord> rec = NewBukkenRec(row.kind);
-        const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(row.node)};
-        // No property row is ever added here.
-        if (!rec || !rec->ReadLinkRow(db, keys))
+        // A property whose own screen never stored its row gets the row
+        // that screen's first save adds, so what was typed here is kept.
+        std::unique_ptr<TableRecord> rec = BukkenRowToWrite(db, row.kind, report, row.node);
+        if (!rec)
             continue;
+        const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(row.node)};
         for (int col = 1; col <= t.columnCount(); ++col) {
             const Desc::Column& c = g->columns[std::size_t(col - 1)];
             const QString source = sourceOf(c, row.kind);
@@ -429,16 +428,16 @@ void ManValueModel::SaveManRates(dao::Database& db) const
                                                   {"F_SEKI_KAKAKU", 12}};
     for (int r = 1; r <= t.rowCount(); ++r) {
         const std::int32_t unit = t.row(r).node;
-        if (unit == 0)
+        // Land and building rows keep their rates in their own records.
+        if (unit == 0 || t.row(r).kind != 5)
             continue;
-        ClsTMan m;
-        m.Clear();
+        std::unique_ptr<TableRecord> m = BukkenRowToWrite(db, 5, report, unit);
+        if (!m)
+            continue;
         const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(unit)};
-        if (!m.ReadLinkRow(db, keys))
-            continue;
         for (const auto& [column, col] : kRates)
-            m.COLDATA(column, SavedValue(kUnitGrid, col, r));
-        m.WriteLinkRow(db, keys);
+            m->COLDATA(column, SavedValue(kUnitGrid, col, r));
+        m->WriteLinkRow(db, keys);
     }
 }
 

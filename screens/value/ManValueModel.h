@@ -151,9 +151,6 @@ protected:
     }
     // What a screen takes from a row's record beyond the columns' sources.
     virtual void RowLoaded(int gridIndex, int row, const TableRecord& rec) { (void)gridIndex; (void)row; (void)rec; }
-    // Whether a property without its stored row shows its record's defaults in
-    // the grid (the screen's own choice, for every grid, by default).
-    virtual bool ShowsDefaults(int gridIndex) const { (void)gridIndex; return desc_.rowDefaults; }
     // What a screen writes into a row's record beyond the saved columns.
     virtual void WriteRow(int gridIndex, int row, TableRecord& rec) const { (void)gridIndex; (void)row; (void)rec; }
     // What a screen stores elsewhere after its savers, in the same transaction.

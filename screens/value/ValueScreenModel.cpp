@@ -184,14 +184,14 @@ void ValueScreenModel::WriteRows(dao::Database& db, const ValueGrid& t,
         const ValueGrid::Row& row = t.row(r);
         if (row.node == 0 || !hasValueRecord(row.kind))
             continue;
-        std::unique_ptr<TableRecord> rec = NewBukkenRec(row.kind);
+        // A property whose own screen never stored its row gets the row that
+        // screen's first save adds, so what was typed here is kept.
+        std::unique_ptr<TableRecord> rec = BukkenRowToWrite(db, row.kind, report, row.node);
         if (!rec)
             continue;
         const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(row.node)};
-        // No property row is ever added here.
-        if (!rec->ReadLinkRow(db, keys))
-            continue;
-        // A column the record lacks (the group's) is not set.
+        // A column the record lacks (the group's) is not set; a hidden one
+        // keeps what the row holds.
         for (const auto& [name, col] : columns)
             rec->COLDATA(name, vb::Variant(t.savedValue(col, r, CnvNumVal(rec->COLDATA(name)))));
         WriteBukkenExtras(*rec, r);

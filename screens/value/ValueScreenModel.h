@@ -55,8 +55,9 @@ public:
     // without report or group.
     virtual void Save(dao::Database& db);
     virtual void SaveGroupData(dao::Database& db) const;
-    // Every valuation row into its property's record; rows without a record
-    // (a kind without value columns, a missing row) are skipped.
+    // Every valuation row into its property's record; a property of the tree
+    // without its row gets the row its own screen's first save adds; rows of
+    // a kind without value columns are skipped.
     virtual void SaveBukkenData(dao::Database& db) const;
     virtual void SaveKakutiData(dao::Database& db) const;
 
@@ -113,7 +114,7 @@ protected:
             onStep();
     }
     // The table's rows into their properties' records, (record column, table
-    // column) each; rows without a record are skipped.
+    // column) each; a missing row is added as the property's first row.
     void WriteRows(dao::Database& db, const ValueGrid& t, const std::vector<std::pair<const char*, int>>& columns) const;
     // A further table of a screen with more grids than the family's.
     void addGrid(int index);

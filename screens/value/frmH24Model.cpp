@@ -290,12 +290,6 @@ bool frmH24Model::ListsRow(int gridIndex, std::int32_t kind, const TableRecord* 
     return true;
 }
 
-bool frmH24Model::ShowsDefaults(int gridIndex) const
-{
-    // A land its screen never saved carries the share its record starts with.
-    return gridIndex == kRiyoken || ManValueModel::ShowsDefaults(gridIndex);
-}
-
 namespace {
 
 double h24Number(const TableRecord& rec, const char* column)

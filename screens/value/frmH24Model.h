@@ -67,7 +67,6 @@ public:
 protected:
     bool TakesRow(int gridIndex, std::int32_t kind, const TableRecord* rec) const override;
     void RowLoaded(int gridIndex, int row, const TableRecord& rec) override;
-    bool ShowsDefaults(int gridIndex) const override;
     void WriteRow(int gridIndex, int row, TableRecord& rec) const override;
     void CalcHyokaRow(int row, int flag) override;
     void CalcIkkatuKakaku() override;

@@ -140,8 +140,6 @@ ManScreenDesc frmH28Model::Describe()
     };
     for (D::Grid& g : d.grids)
         g.minHeight = 110;
-    // A land its own screen never saved counts with its default share and leasehold ratio in the split.
-    d.rowDefaults = true;
 
     const auto number = [](int index, const char* caption, const char* column, const char* unit = nullptr) {
         std::vector<D::Item> items{PageCaption(caption, true), PageField(index, column, true)};

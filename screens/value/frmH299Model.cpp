@@ -274,7 +274,8 @@ void frmH299Model::AfterLoaders(dao::Database& db)
 {
     frmH296Model::AfterLoaders(db);
     // Every kind keeps its individual factor in its own record (F_KOBETU_RITU2);
-    // a property without its record keeps nothing typed, so its cells stay shut.
+    // a row of a kind without a record keeps nothing typed, so its cells stay
+    // shut (a property its own screen never stored shows, and gets, its first row).
     for (int g : {kH299Cost, kH299Hyoka}) {
         ValueGrid& t = grid(g);
         for (int r = 1; r <= t.rowCount(); ++r) {

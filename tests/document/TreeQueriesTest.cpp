@@ -243,3 +243,38 @@ TEST_F(TreeQueries, RecordReaderMapsKindToTable)
 }
 
 }  // namespace
+
+namespace {
+
+// The row a save writes into: the stored one; for a node of the tree without
+// one, its first row; nothing for a node the tree no longer holds (another
+// machine took it out) nor for a kind without a table.
+TEST_F(TreeQueries, RowToWriteIsTheStoredOrTheFirstRow)
+{
+    bool added = true;
+    std::unique_ptr<TableRecord> rec = BukkenRowToWrite(db, 3, report, B, &added);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(rec->COLDATA("F_HYOKAGAKU").toDouble(), 1000.0);
+
+    rec = BukkenRowToWrite(db, 2, report, U, &added);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_TRUE(added);
+    EXPECT_EQ(rec->TableName(), QStringLiteral("T_TOTI"));
+    EXPECT_EQ(rec->COLDATA("F_KOBETU_RITU").toDouble(), 1.0);
+    EXPECT_EQ(rec->COLDATA("F_SENYU_RITU").toDouble(), 0.0);
+
+    db.execute("DELETE FROM T_TATE WHERE F_BUKKEN_CODE = ?", {vb::Variant(B)});
+    rec = BukkenRowToWrite(db, 3, report, B, &added);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_TRUE(added);
+    for (const char* rate : {"F_SIJO_RITU", "F_QUELBO_RITU", "F_SENYU_RITU", "F_KOJO_RITU"})
+        EXPECT_EQ(rec->COLDATA(rate).toDouble(), 1.0) << rate;
+    EXPECT_EQ(rec->COLDATA("F_HYOKAGAKU").toDouble(), 0.0);
+
+    EXPECT_EQ(BukkenRowToWrite(db, 2, report, 999, &added), nullptr);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(BukkenRowToWrite(db, 8, report, M), nullptr);
+}
+
+}  // namespace

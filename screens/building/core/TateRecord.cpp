@@ -15,10 +15,8 @@ void SaveTateRecord(dao::Database& db, std::int32_t report, std::int32_t node,
                     const std::function<void(ClsTTate&)>& write)
 {
     ClsTTate rec;
-    if (!LoadTateRecord(db, report, node, rec)) {
-        for (const char* rate : {"F_SIJO_RITU", "F_QUELBO_RITU", "F_SENYU_RITU", "F_KOJO_RITU"})
-            rec.COLDATA(rate, vb::Variant(1.0));
-    }
+    if (!LoadTateRecord(db, report, node, rec))
+        StartBukkenRow(3, rec);
     write(rec);
     rec.WriteLinkRow(db, {vb::Variant(report), vb::Variant(node)});
 }

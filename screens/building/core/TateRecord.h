@@ -12,7 +12,8 @@ class Database;
 // The building's T_TATE row. Load gives false, with the record cleared to its
 // defaults, when the node has no row yet. Save re-reads the row and lets
 // `write` set the screen's columns over it, so every other column keeps its
-// stored value; a new row gets the four rates (市場性, 競売, 占有, 控除) 1.
+// stored value; a new row starts as every first row of a building does
+// (StartBukkenRow: the four rates 市場性, 競売, 占有, 控除 1).
 // Database failures reach the caller.
 bool LoadTateRecord(dao::Database& db, std::int32_t report, std::int32_t node, ClsTTate& rec);
 void SaveTateRecord(dao::Database& db, std::int32_t report, std::int32_t node,

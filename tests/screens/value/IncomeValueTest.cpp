@@ -285,7 +285,7 @@ TEST_F(IncomeValueTest, ValuationRowByTheOptions)
 
 // Saving: the group's totals, weights and prices (F_UTIWAKE_TOTAL the lump
 // sum), every property's start value, share and assumed debt, the hidden
-// occupancy rate as loaded, a property without its row skipped, a new lot
+// occupancy rate as loaded, a property without its row given its first row, a new lot
 // row numbered with code 0 and a stored standard-lot code kept.
 TEST_F(IncomeValueTest, SavesGroupPropertiesAndLots)
 {
@@ -321,7 +321,10 @@ TEST_F(IncomeValueTest, SavesGroupPropertiesAndLots)
     }
     EXPECT_EQ(column("T_TOTI", land1, "F_KOSEIHI"), "66.7");
     EXPECT_EQ(column("T_TOTI", land1, "F_HIKIUKESAIMU"), "400000");
-    EXPECT_EQ(column("T_TATE", building, "F_CODE"), "<none>");
+    // The building whose row went gets the row its own screen's first save
+    // adds, the table's columns as they were loaded and shown.
+    EXPECT_EQ(column("T_TATE", building, "F_SENYU_RITU"), "0.7");
+    EXPECT_EQ(column("T_TATE", building, "F_TATE_SIJO_RITU"), "1");
     EXPECT_EQ(lotColumn("1", "F_ROW"), "1");
     EXPECT_EQ(lotColumn("1", "F_HYOJUN_CODE"), "0");
     EXPECT_EQ(lotColumn("2", "F_ROW"), "2");

@@ -124,7 +124,7 @@ TEST_F(KyoyoModelTest, LumpSumsRoundedByTheOption)
 
 // Saving writes the group's 17 columns, each property's breakdown price,
 // machinery sums and combined value (a unit's record only what it has), each
-// item's eight columns; an item without its row gets none.
+// item's eight columns; an item without its row gets its first row.
 TEST_F(KyoyoModelTest, SaveWritesGroupPropertiesAndItems)
 {
     for (K kind : {K::H211, K::H298}) {
@@ -149,7 +149,10 @@ TEST_F(KyoyoModelTest, SaveWritesGroupPropertiesAndItems)
         EXPECT_EQ(column("T_KYOYO", listed, "F_SISAN_KAKAKU"), "100000");
         EXPECT_EQ(column("T_KYOYO", unlisted, "F_HYOKAGAKU"), "200000");
         EXPECT_EQ(column("T_KYOYO", listed, "F_SHURUI"), "旋盤");
-        EXPECT_EQ(column("T_KYOYO", loose, "F_CODE"), "<none>");
+        // The item its own screen never stored gets that screen's first row,
+        // the table's columns as it shows them.
+        EXPECT_EQ(column("T_KYOYO", loose, "F_KISO_SIJO_RITU"), "1");
+        EXPECT_EQ(column("T_KYOYO", loose, "F_HYOKAGAKU"), "400000");
         EXPECT_EQ(column("T_TATE", building, "F_SIJO_RITU"), "0.9");
         EXPECT_EQ(column("T_TATE", building, "F_SISAN_KAKAKU"), "1800000");
         EXPECT_EQ(column("T_TATE", building, "F_UCHIWAKE_KAKAKU"), "1800000");

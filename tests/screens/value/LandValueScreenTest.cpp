@@ -171,7 +171,7 @@ TEST_F(LandValueTest, FarmlandSaveWritesParcelsAndOnlyItsGroupColumns)
     EXPECT_EQ(column("T_TOTI", land1, "F_SISAN_KAKAKU"), "1000000");
     EXPECT_EQ(column("T_TOTI", land1, "F_HYOKAGAKU"), "1000000");
     EXPECT_EQ(column("T_TOTI", land3, "F_HYOKAGAKU"), "300000");
-    EXPECT_EQ(column("T_TOTI", land2, "F_HYOKAGAKU"), "<none>");
+    EXPECT_EQ(column("T_TOTI", land2, "F_HYOKAGAKU"), "2500000");  // in its first row
     EXPECT_EQ(column("T_GROUP", group, "F_IKKATU_KAKAKU"), "3800000");
     EXPECT_EQ(column("T_GROUP", group, "F_UTIWAKE_TOTAL"), "3800000");
     EXPECT_EQ(column("T_GROUP", group, "F_SONOTA_BUN"), "その他");

@@ -107,7 +107,7 @@ TEST_F(ManValueModelTest, SiteRightsShowTheRightsShareOnlyWhenSomeRightIsNotOwne
     EXPECT_EQ(m->grid(3).value(11, 2), 0.6);
 }
 
-// Unit rates go into T_MAN for units with a row only; the column texts: a
+// Unit rates go into T_MAN, a unit without its row given its first row; the column texts: a
 // label per row only with several rows, "必要なし" (or the screen's own
 // text) when no row applies the column, "" for a hidden column; CreateBun
 // composes only when the group says so, lots first.
@@ -119,7 +119,7 @@ TEST_F(ManValueModelTest, UnitRatesColumnTextsAndComposing)
     EXPECT_EQ(units.row(2).node, unit2);  // under the building node, still the group's
     EXPECT_EQ(units.row(3).node, unit3);
     EXPECT_EQ(units.value(7, 1), 0.95);
-    EXPECT_EQ(units.value(7, 3), 0);  // no row: empty
+    EXPECT_EQ(units.value(7, 3), 1);  // no row: the first row's default
     units.setValue(7, 1, 0.9);
     units.setValue(7, 3, 0.8);
     units.setValue(11, 1, 1.1);
@@ -127,7 +127,7 @@ TEST_F(ManValueModelTest, UnitRatesColumnTextsAndComposing)
     EXPECT_EQ(column("T_MAN", unit1, "F_KOBETU_RITU"), "0.9");
     EXPECT_EQ(column("T_MAN", unit1, "F_TATE_SIJO_RITU"), "1.1");
     EXPECT_EQ(column("T_MAN", unit2, "F_KOBETU_RITU"), "0.95");
-    EXPECT_EQ(column("T_MAN", unit3, "F_KOBETU_RITU"), "<none>");
+    EXPECT_EQ(column("T_MAN", unit3, "F_KOBETU_RITU"), "0.8");  // added as its first row
 
     ValueGrid& t = m->grid(2);
     ASSERT_EQ(t.rowCount(), 6);  // three lands and three units
@@ -174,7 +174,7 @@ TEST_F(ManValueModelTest, SavingKeepsLoadedValuesAndFailsAsAWhole)
     EXPECT_EQ(column("T_MAN", unit1, "F_QUELBO_RITU"), "0.777");
     EXPECT_EQ(column("T_MAN", unit1, "F_KISO_KAKAKU"), "12345678.9");
     EXPECT_EQ(column("T_MAN", unit1, "F_SIJO_RITU"), "0.94");
-    EXPECT_EQ(column("T_MAN", unit3, "F_SIJO_RITU"), "<none>");  // not added
+    EXPECT_EQ(column("T_MAN", unit3, "F_SIJO_RITU"), "1");  // added as its first row
     EXPECT_EQ(column("T_GROUP", group, "F_MEN_KBN"), "5");
     EXPECT_EQ(column("T_GROUP", group, "F_IKKATU_KAKAKU"), "24691358");
     EXPECT_EQ(column("T_GROUP", group, "F_UTIWAKE_TOTAL"), "24691358");  // a column without field

@@ -204,7 +204,8 @@ TEST_F(H24ModelTest, SavingByTable)
     EXPECT_EQ(num(toti, landA, "F_KOBETU_RITU"), 0.98);
     EXPECT_EQ(num(toti, landA, "F_SEKI_KAKAKU"), 6600000);
     EXPECT_EQ(num(toti, landA, "F_SIKITI_KAKAKU"), 4000000);
-    EXPECT_EQ(column(man, unit3, QStringLiteral("F_HYOKAGAKU")), "<none>");
+    // The unit its own screen never stored gets that screen's first row.
+    EXPECT_EQ(column(man, unit3, QStringLiteral("F_QUELBO_RITU")), "1");
     EXPECT_EQ(num(toti, parentLand, "F_HYOKAGAKU"), 1000000);
     const QString grp = QStringLiteral("T_GROUP");
     EXPECT_EQ(column(grp, group, QStringLiteral("F_TOTI_RIYU_BUN")), "隠れた建付地の文章");
@@ -273,7 +274,8 @@ TEST_F(H24ModelTest, ALandWithoutItsRowShowsTheDefaultShare)
     auto m = loadH24();
     ASSERT_EQ(nodes(*m, M::kRiyoken), (std::vector<std::int32_t>{landA, memberLand}));
     EXPECT_EQ(m->grid(M::kRiyoken).text(M::kRiWariai, 1), "1/1×1.00");
-    // Nothing to save into: the land still has no row.
+    // Saved, the land gets the row its own screen's first save adds, the share shown.
     saveH24(*m);
-    EXPECT_TRUE(hdb.openSnapshot("SELECT F_CODE FROM T_TOTI WHERE F_BUKKEN_CODE = ?", {vb::Variant(landA)}).eof());
+    EXPECT_EQ(column(QStringLiteral("T_TOTI"), landA, QStringLiteral("F_SIKITI_RITU")), "1");
+    EXPECT_EQ(column(QStringLiteral("T_TOTI"), landA, QStringLiteral("F_SIKITI_RITU2")), "1");
 }

@@ -281,7 +281,9 @@ TEST_F(H26ModelTest, SavingKeepsItsColumns)
         EXPECT_EQ(num(grp, group, "F_UTIWAKE_TOTAL"), num(grp, group, "F_IKKATU_KAKAKU"));
         EXPECT_EQ(num(grp, group, "F_MEN_KBN"), 5);
         EXPECT_EQ(column(grp, group, QStringLiteral("F_TOTI_RIYU_BUN")), "隠れた建付地の文章");
-        EXPECT_EQ(column(man, unit3, QStringLiteral("F_HYOKAGAKU")), "<none>");
+        // The unit its own screen never stored gets that screen's first row.
+        EXPECT_EQ(column(man, unit3, QStringLiteral("F_QUELBO_RITU")), "1");
+        EXPECT_EQ(column(man, unit3, QStringLiteral("F_KOBETU_RITU3")), "1");
     }
 }
 

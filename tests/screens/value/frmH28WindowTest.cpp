@@ -219,6 +219,8 @@ TEST_F(H28WindowTest, LandWithoutItsRowCountsItsRecordsDefaults)
     }
     EXPECT_EQ(num("T_MAN", units[0], "F_SIKITI_KAKAKU"), 4000000);
     EXPECT_EQ(num("T_MAN", units[0], "F_SISAN_KAKAKU"), 6000000);
-    EXPECT_EQ(column("T_TOTI", lands[0], "F_CODE"), "<none>");
+    // Closing gives the land the row its own screen's first save adds.
+    EXPECT_EQ(column("T_TOTI", lands[0], "F_SIKITI_RITU"), "1");
+    EXPECT_EQ(column("T_TOTI", lands[0], "F_SHAKUTI_RITU"), "1");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }

@@ -250,9 +250,9 @@ TEST_F(H299ModelTest, SaveAndReopen)
     EXPECT_EQ(again->Number(11), 1760000);
 }
 
-// A property without its record would lose what is typed for it: its typed
-// cells stay shut and its buttons blank.
-TEST_F(H299ModelTest, PropertyWithoutRecordTakesNoTyping)
+// A property without its record takes typing as one with it, and keeps what
+// was typed in the row its own screen's first save adds.
+TEST_F(H299ModelTest, PropertyWithoutRecordTakesTypingAndKeepsIt)
 {
     std::int32_t bare = 0;
     buildSeparate({{300, 40}}, {}, false, [&](ReportBuilder& b) {
@@ -260,15 +260,22 @@ TEST_F(H299ModelTest, PropertyWithoutRecordTakesNoTyping)
     });
     auto m = loadH299();
     const ValueGrid& cost = m->grid(1);
-    const ValueGrid& t = m->grid(2);
+    ValueGrid& t = m->grid(2);
     ASSERT_EQ(cost.rowCount(), 2);
     ASSERT_EQ(cost.row(2).node, bare);
-    EXPECT_FALSE(cost.cell(M::kCoKobetu, 1).locked);
-    EXPECT_FALSE(cost.cell(M::kCoKobetuBtn, 1).blank);
-    EXPECT_TRUE(cost.cell(M::kCoKobetu, 2).locked);
-    EXPECT_TRUE(cost.cell(M::kCoKobetuBtn, 2).blank);
-    EXPECT_FALSE(t.cell(kSijo, 1).locked);
-    EXPECT_TRUE(t.cell(kSijo, 2).locked);
-    EXPECT_TRUE(t.cell(kTaino, 2).locked);
-    EXPECT_TRUE(t.cell(kTaino - 1, 2).blank);
+    for (int r : {1, 2}) {
+        EXPECT_FALSE(cost.cell(M::kCoKobetu, r).locked) << r;
+        EXPECT_FALSE(cost.cell(M::kCoKobetuBtn, r).blank) << r;
+        EXPECT_FALSE(t.cell(kSijo, r).locked) << r;
+        EXPECT_FALSE(t.cell(kTaino, r).locked) << r;
+        EXPECT_FALSE(t.cell(kTaino - 1, r).blank) << r;
+    }
+    EXPECT_EQ(t.value(kQuelbo, 2), 1);  // the first row's default
+    t.setValue(kQuelbo, 2, 0.85);
+    m->CellChanged(2, kQuelbo, 2);
+    saveH299(*m);
+    EXPECT_EQ(column("T_TOTI", bare, "F_QUELBO_RITU"), "0.85");
+    EXPECT_EQ(column("T_TOTI", bare, "F_SIJO_RITU"), "1");
+    EXPECT_EQ(column("T_TOTI", bare, "F_KOJO_RITU"), "1");
+    EXPECT_EQ(loadH299()->grid(2).value(kQuelbo, 2), 0.85);
 }
