@@ -10,8 +10,10 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTextEdit>
 
 namespace {
@@ -103,6 +105,16 @@ void PutShownValue(const ShownValue& v)
         c->setValue(v.value.toInt());
     } else if (auto* o = qobject_cast<ctl::OptionButton*>(field)) {
         o->setValue(v.value == QLatin1String("True"));
+    } else if (auto* sp = qobject_cast<QSpinBox*>(field)) {
+        QString t = v.value;
+        t.remove(sp->prefix());
+        t.remove(sp->suffix());
+        sp->setValue(sp->locale().toInt(t.trimmed()));
+    } else if (auto* sp = qobject_cast<QDoubleSpinBox*>(field)) {
+        QString t = v.value;
+        t.remove(sp->prefix());
+        t.remove(sp->suffix());
+        sp->setValue(sp->locale().toDouble(t.trimmed()));
     } else if (auto* c = qobject_cast<QComboBox*>(field)) {
         if (const int i = c->findText(v.value); i >= 0)
             c->setCurrentIndex(i);
