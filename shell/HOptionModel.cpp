@@ -314,7 +314,7 @@ bool HOptionModel::Save_Data()
         status(QStringLiteral("保存しています..."));
         readAgain = false;
         const auto outcome =
-            mark_.store(db_, [this] { storeTo(db_, report_, node_, true); }, askStoreOver, untouched);
+            mark_.store(db_, [this] { storeTo(db_, report_, node_, true); }, askStoreOver, untouched, layTypedOver);
         status(QString());
         // Untouched, the other machine's change stays and the dialog closes
         // on what it read: nothing of it is handed on.

@@ -102,6 +102,10 @@ public:
     // Whether the values are still the ones read (nothing typed since): a
     // change made elsewhere is then kept, with nothing asked or stored.
     std::function<bool()> untouched;
+    // With something typed: reads the values again and lays what was typed
+    // over them (`dao::ReadMark::store`), so that only a value the other
+    // machine changed too is asked about (empty: asked about all).
+    std::function<dao::ReadMark::Laid(const QString& machine)> layTypedOver;
     bool readAgain = false;  // the last Save_Data read the values again
 
 private:

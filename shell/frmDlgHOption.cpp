@@ -255,6 +255,17 @@ frmDlgHOption::frmDlgHOption(QWidget* parent) : QDialog(parent)
     };
     model_.askStoreOver = AskStoreOver;
     model_.untouched = [this] { return shownAtRead_.Untouched(); };
+    model_.layTypedOver = [this](const QString& machine) {
+        const auto laid = shownAtRead_.LayTypedOverRead(
+            [this] {
+                model_.Load_Data(model_.report());
+                toControls();
+                shownAtRead_.Take();
+            },
+            machine);
+        fromControls();  // stored as it shows now
+        return laid;
+    };
     model_.askFormat = [this](std::int32_t proposed) -> std::int32_t {
         if (!IsFormClassRegistered(QStringLiteral("frmDlgShosiki")))
             return -1;

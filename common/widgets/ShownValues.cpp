@@ -10,8 +10,10 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTextEdit>
 
 namespace {
@@ -40,7 +42,7 @@ void ListFrom(const QObject* parent, ShownValues& values)
         if (auto* grid = qobject_cast<SpreadGrid*>(w)) {
             for (int row = 1; row <= grid->maxRows(); ++row)
                 for (int col = 1; col <= grid->maxCols(); ++col)
-                    values.push_back({grid, grid->getTextAt(col, row)});
+                    values.push_back({grid, grid->getTextAt(col, row), col, row});
             // What a cell's editor holds reaches the cell only as the edit
             // ends: a cell being edited counts as typed in.
             if (grid->editMode())
@@ -85,6 +87,55 @@ ShownValues ListShownValues(const QWidget* window)
     ShownValues values;
     ListFrom(window, values);
     return values;
+}
+
+void PutShownValue(const ShownValue& v)
+{
+    QWidget* field = v.field;
+    if (auto* grid = qobject_cast<SpreadGrid*>(field)) {
+        if (v.col < 1 || v.row < 1)
+            return;
+        grid->setTextAt(v.col, v.row, v.value);
+        emit grid->change(v.col, v.row);
+    } else if (auto* e = qobject_cast<ctl::ImEdit*>(field)) {
+        e->setText(v.value);
+    } else if (auto* c = qobject_cast<ctl::ComboBox*>(field)) {
+        c->setText(v.value);
+    } else if (auto* c = qobject_cast<ctl::CheckBox*>(field)) {
+        c->setValue(v.value.toInt());
+    } else if (auto* o = qobject_cast<ctl::OptionButton*>(field)) {
+        o->setValue(v.value == QLatin1String("True"));
+    } else if (auto* sp = qobject_cast<QSpinBox*>(field)) {
+        QString t = v.value;
+        t.remove(sp->prefix());
+        t.remove(sp->suffix());
+        sp->setValue(sp->locale().toInt(t.trimmed()));
+    } else if (auto* sp = qobject_cast<QDoubleSpinBox*>(field)) {
+        QString t = v.value;
+        t.remove(sp->prefix());
+        t.remove(sp->suffix());
+        sp->setValue(sp->locale().toDouble(t.trimmed()));
+    } else if (auto* c = qobject_cast<QComboBox*>(field)) {
+        if (const int i = c->findText(v.value); i >= 0)
+            c->setCurrentIndex(i);
+        else if (c->isEditable())
+            c->setEditText(v.value);
+    } else if (auto* e = qobject_cast<QLineEdit*>(field)) {
+        e->setText(v.value);
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(field)) {
+        e->setPlainText(v.value);
+    } else if (auto* e = qobject_cast<QTextEdit*>(field)) {
+        e->setPlainText(v.value);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(field); b && b->isCheckable()) {
+        b->setChecked(v.value == QLatin1String("True"));
+    }
+}
+
+bool TypedIn(const ShownValue& v)
+{
+    if (auto* grid = qobject_cast<const SpreadGrid*>(v.field))
+        return v.col >= 1 && v.row >= 1 && !grid->isCellLocked(v.col, v.row);
+    return v.field && !ctl::isReadOnly(v.field);
 }
 
 bool SameShownValues(const ShownValues& a, const ShownValues& b)

@@ -14,6 +14,8 @@ class QWidget;
 struct ShownValue {
     QWidget* field = nullptr;  // the field, or the grid the cell is of
     QString value;
+    int col = 0;  // a grid's cell (0: a field, or a cell being edited)
+    int row = 0;
 };
 using ShownValues = std::vector<ShownValue>;
 
@@ -21,6 +23,12 @@ ShownValues ListShownValues(const QWidget* window);
 
 // The value one field shows, as ListShownValues gives it.
 QString ShownValueText(const QWidget* field);
+// The value put back into its field or cell as ListShownValues gave it, as
+// the user's typing would leave it: the window follows the change (a grid
+// reports its cell changed).
+void PutShownValue(const ShownValue& v);
+// Whether the user can type in it (a grid's unlocked cell, a field not read-only).
+bool TypedIn(const ShownValue& v);
 
 // Whether the values are the same, field by field (a grid's cell, or a field
 // the user can type in).

@@ -16,6 +16,17 @@ ReadMark::Outcome ReadMark::store(Database& db, const std::function<void()>& sav
                                   const std::function<bool(const QString& machine)>& storeOver,
                                   const std::function<bool()>& untouched)
 {
+    return store(db, save, storeOver, untouched, {});
+}
+
+ReadMark::Outcome ReadMark::store(Database& db, const std::function<void()>& save,
+                                  const std::function<bool(const QString& machine)>& storeOver,
+                                  const std::function<bool()>& untouched,
+                                  const std::function<Laid(const QString& machine)>& layTypedOver)
+{
+    // A file that another machine keeps changing between the read again and
+    // the save is asked about after a few rounds, not read for ever.
+    int laidOver = 0;
     for (;;) {
         Transaction tx(db);
         // Begun, the file is this program's again: a change made elsewhere
@@ -27,6 +38,21 @@ ReadMark::Outcome ReadMark::store(Database& db, const std::function<void()>& sav
                 return Outcome::TheirsKept;
             // Asked with nothing of this save begun.
             const QString machine = db.changedOn();
+            if (layTypedOver && laidOver < 3) {
+                ++laidOver;
+                const std::uint64_t before = generation_;
+                switch (layTypedOver(machine)) {
+                case Laid::Clear:
+                    // Read again, the mark was taken anew: stored over the file as it is now.
+                    if (generation_ == before)
+                        generation_ = db.changeGeneration();
+                    continue;
+                case Laid::NotLaid:
+                    return Outcome::NotStored;
+                case Laid::BothChanged:
+                    break;
+                }
+            }
             if (!storeOver || !storeOver(machine))
                 return Outcome::NotStored;
             generation_ = db.changeGeneration();  // the user's word: stored over it

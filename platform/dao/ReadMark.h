@@ -38,6 +38,20 @@ public:
     Outcome store(Database& db, const std::function<void()>& save,
                   const std::function<bool(const QString& machine)>& storeOver,
                   const std::function<bool()>& untouched);
+    // What a form's typing laid over its read again came to (`layTypedOver`).
+    enum class Laid {
+        Clear,        // nothing typed was changed by the other machine too: stored, nothing asked
+        BothChanged,  // `storeOver` decides, as above
+        NotLaid,      // not stored; the form has said why
+    };
+    // The same, but with something typed since the read, `layTypedOver`
+    // (given the machine's name) first reads the form again (taking the mark
+    // anew) and lays what was typed over it: only a value the other machine
+    // changed as well is asked about.
+    Outcome store(Database& db, const std::function<void()>& save,
+                  const std::function<bool(const QString& machine)>& storeOver,
+                  const std::function<bool()>& untouched,
+                  const std::function<Laid(const QString& machine)>& layTypedOver);
 
 private:
     std::uint64_t generation_ = 0;

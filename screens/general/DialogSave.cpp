@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/widgets/MainWindowCalls.h"
+#include "common/widgets/ShownAtRead.h"
 #include "common/widgets/StoreOverAsk.h"
 #include "platform/dao/ReadMark.h"
 
@@ -37,6 +38,19 @@ bool RunDialogSave(dao::Database& db, dao::ReadMark& mark, const std::function<v
     auto outcome = dao::ReadMark::Outcome::NotStored;
     const bool ran = RunDialogSave([&] {
         outcome = mark.store(db, save, AskStoreOver, untouched);
+    });
+    if (ran && outcome != dao::ReadMark::Outcome::Stored)
+        readAgain();
+    return ran && outcome != dao::ReadMark::Outcome::NotStored;
+}
+
+bool RunDialogSave(dao::Database& db, dao::ReadMark& mark, const std::function<void()>& save,
+                   const std::function<void()>& readAgain, ShownAtRead& shown)
+{
+    auto outcome = dao::ReadMark::Outcome::NotStored;
+    const bool ran = RunDialogSave([&] {
+        outcome = mark.store(db, save, AskStoreOver, [&shown] { return shown.Untouched(); },
+                             [&](const QString& machine) { return shown.LayTypedOverRead(readAgain, machine); });
     });
     if (ran && outcome != dao::ReadMark::Outcome::Stored)
         readAgain();

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class ShownAtRead;
+
 namespace dao {
 class Database;
 class ReadMark;
@@ -22,3 +24,10 @@ bool RunDialogSave(const std::function<void()>& save);
 // Whether stored, or kept with nothing typed: the dialog may close.
 bool RunDialogSave(dao::Database& db, dao::ReadMark& mark, const std::function<void()>& save,
                    const std::function<void()>& readAgain, const std::function<bool()>& untouched);
+
+// The same, for a dialog whose `shown` is taken at each read (`readAgain`
+// among them): what was typed since the read is laid over the file as it is
+// now and stored, asked about only where the other machine changed the same
+// value (grid row) too.
+bool RunDialogSave(dao::Database& db, dao::ReadMark& mark, const std::function<void()>& save,
+                   const std::function<void()>& readAgain, ShownAtRead& shown);

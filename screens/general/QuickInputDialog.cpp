@@ -357,6 +357,7 @@ void QuickInputDialog::Open(const QString& folder, std::int32_t report, std::int
     BeforeLoad();
     Load_Data(report);
     bunGiven_ = !bun.isEmpty();
+    givenBun_ = bun;
     if (bunGiven_)
         bun_->setText(ShownBun(bun));
     else
@@ -399,8 +400,22 @@ bool QuickInputDialog::Save_Data()
         try {
             // Answers read before another machine saved the report are not
             // stored over that save without the user's word.
-            outcome = mark_.store(*hdb_, [this] { SaveAnswers(*hdb_, report_, node_); }, AskStoreOver,
-                                  [this] { return shownAtRead_.Untouched(); });
+            outcome = mark_.store(
+                *hdb_, [this] { SaveAnswers(*hdb_, report_, node_); }, AskStoreOver,
+                [this] { return shownAtRead_.Untouched(); },
+                [this](const QString& machine) {
+                    // Read again as it opened: the caller's sentence, else the one of the answers read.
+                    return shownAtRead_.LayTypedOverRead(
+                        [this] {
+                            Load_Data(report_);
+                            if (bunGiven_)
+                                bun_->setText(ShownBun(givenBun_));
+                            else
+                                MakeBun();
+                            shownAtRead_.Take();
+                        },
+                        machine);
+                });
         } catch (const std::exception& e) {
             ShowErrMsg(e);
         }

@@ -194,5 +194,6 @@ private:
     dao::ReadMark mark_;       // the report as the answers were read
     ShownAtRead shownAtRead_{this};  // what it showed right after the read: nothing typed while it shows that
     bool bunGiven_ = false;    // the sentence shown came from the caller, not from the answers
+    QString givenBun_;  // as the caller handed it
     int nextTab_ = 0;
 };

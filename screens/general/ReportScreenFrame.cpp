@@ -70,6 +70,8 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -131,7 +133,7 @@ ReportScreenFrame::ShownValues ReportScreenFrame::shownValues() const
             for (int row = 1; row <= grid->maxRows(); ++row)
                 for (int col = 1; col <= grid->maxCols(); ++col)
                     values.push_back({QStringLiteral("%1（%2行目）").arg(headings[col - 1]).arg(row),
-                                      grid->getTextAt(col, row), !grid->isCellLocked(col, row)});
+                                      grid->getTextAt(col, row), !grid->isCellLocked(col, row), grid, row});
         } else if (qobject_cast<ctl::ImEdit*>(w) || qobject_cast<ctl::ComboBox*>(w) ||
                    qobject_cast<ctl::CheckBox*>(w) || qobject_cast<ctl::OptionButton*>(w)) {
             values.push_back({FieldCaption(w), controlValueText(w), !ctl::isReadOnly(w)});
@@ -929,20 +931,19 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
                 saveFailed_ = true;
                 return false;
             }
+            // Only a value the other machine changed as well is the user's to
+            // choose: what was typed goes over the file as it is now, every
+            // other value being the file's, and is stored unasked.
+            putBackTyped(shown, wasRead);
+            if (changedOnBothSides(shown, wasRead, now).empty())
+                return true;
+            // Asked over the screen as a yes would store it.
             typed.clear();
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 if (!shown[i].typedIn || shown[i].value == wasRead[i].value || shown[i].value == now[i].value)
                     continue;
                 typed << typedLine(shown[i]);
             }
-            if (typed.isEmpty()) {
-                // All it typed the file holds: as a screen with nothing typed.
-                ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
-                saveFailed_ = true;
-                return false;
-            }
-            // Asked over the screen as a yes would store it.
-            putBackTyped(shown, wasRead);
         }
         typed = listedTyped(typed);
         ui::MsgRequest ask;
@@ -970,6 +971,26 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
     ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
     saveFailed_ = true;
     return false;
+}
+
+std::vector<std::size_t> ReportScreenFrame::changedOnBothSides(const ShownValues& shown, const ShownValues& wasRead,
+                                                                 const ShownValues& now)
+{
+    // A grid row counts as one value: changed there in any cell typed in.
+    std::set<std::pair<const QWidget*, int>> rowsChangedThere;
+    for (std::size_t i = 0; i < now.size() && i < wasRead.size(); ++i)
+        if (now[i].grid && now[i].typedIn && now[i].value != wasRead[i].value)
+            rowsChangedThere.insert({now[i].grid, now[i].row});
+    std::vector<std::size_t> both;
+    for (std::size_t i = 0; i < shown.size() && i < wasRead.size() && i < now.size(); ++i) {
+        if (!shown[i].typedIn || shown[i].value == wasRead[i].value || shown[i].value == now[i].value)
+            continue;  // not typed here, or typed as the file holds it now
+        const bool there = shown[i].grid ? rowsChangedThere.count({shown[i].grid, shown[i].row}) > 0
+                                         : now[i].value != wasRead[i].value;
+        if (there)
+            both.push_back(i);
+    }
+    return both;
 }
 
 void ReportScreenFrame::LoadRecords(dao::Database& db)

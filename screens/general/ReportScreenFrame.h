@@ -385,6 +385,8 @@ private:
         QString caption;
         QString value;
         bool typedIn = true;  // a field the user types in
+        const QWidget* grid = nullptr;  // a grid's cell: its grid and row
+        int row = 0;
         bool operator==(const ShownValue& o) const { return value == o.value; }
     };
     using ShownValues = std::vector<ShownValue>;
@@ -393,10 +395,17 @@ private:
     // than wasRead) put back, each in its own field or cell.
     void putBackTyped(const ShownValues& typed, const ShownValues& wasRead);
     // The save found the report changed by another machine since the screen
-    // was read: one box, the screen read again, nothing stored. What was
-    // typed since is listed in it, and true (stored over that change) only
-    // on the user's explicit yes.
+    // was read: the screen is read again and what was typed put back over
+    // it; true (stored) when the other machine changed none of the values
+    // (grid rows) typed here, with no box. Otherwise one box, the screen
+    // read again, nothing stored: what was typed since is listed in it, and
+    // true (stored over that change) only on the user's explicit yes.
     bool readAgainAfterChangeElsewhere();
+    // Of the values typed since the read (shown otherwise than wasRead),
+    // those the file now holds otherwise than it did at the read: a field
+    // changed on both sides, or a cell of a grid row changed on both sides.
+    static std::vector<std::size_t> changedOnBothSides(const ShownValues& shown, const ShownValues& wasRead,
+                                                       const ShownValues& now);
     // The save found the report changed elsewhere, and the screen's group or
     // property gone from it: one box, nothing stored, then or later (true).
     bool nodeGoneElsewhere();

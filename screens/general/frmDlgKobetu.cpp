@@ -531,7 +531,7 @@ bool frmDlgKobetu::Save_Data()
             readAgain_ = true;
             Load_Data(report_);
         },
-        [this] { return shownAtRead_.Untouched(); });
+        shownAtRead_);
 }
 
 void frmDlgKobetu::CellChanged(int col, int row)

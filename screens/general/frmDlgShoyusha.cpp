@@ -223,16 +223,20 @@ bool frmDlgShoyusha::Save_Data()
     InitializeProgressBar(0, 3, 0);
     auto outcome = dao::ReadMark::Outcome::Stored;
     try {
-        std::vector<frmDlgShoyushaModel::Owner> owners;
-        for (int r = 1; r <= spread_.MaxRows(); ++r)
-            owners.push_back({spread_.CellText(kNameCol, r), spread_.CellValue(kBunsiCol, r),
-                              spread_.CellValue(kBunboCol, r)});
         outcome = mark_.store(
             *hdb_,
             [&] {
+                // The rows as shown now: what was typed may lie over a read again.
+                std::vector<frmDlgShoyushaModel::Owner> owners;
+                for (int r = 1; r <= spread_.MaxRows(); ++r)
+                    owners.push_back({spread_.CellText(kNameCol, r), spread_.CellValue(kBunsiCol, r),
+                                      spread_.CellValue(kBunboCol, r)});
                 frmDlgShoyushaModel::Save(*hdb_, report_, node_, kind_, owners, GetListCode(*combo_), label_->text());
             },
-            AskStoreOver, [this] { return shownAtRead_.Untouched(); });
+            AskStoreOver, [this] { return shownAtRead_.Untouched(); },
+            [this](const QString& machine) {
+                return shownAtRead_.LayTypedOverRead([this] { Load_Data(report_); }, machine);
+            });
     } catch (const std::exception& e) {
         ShowErrMsg(e);
     }

@@ -231,12 +231,15 @@ bool frmDlgRateK::Save_Data()
     if (report_ == 0 || node_ == 0 || !hdb_ || !hdb_->isOpen() || readFailed_)
         return true;
     ReadGrid();
-    return RunDialogSave(*hdb_, mark_, [this] { model_.Save(*hdb_, report_, node_); },
+    return RunDialogSave(*hdb_, mark_, [this] {
+                             ReadGrid();  // what was typed, laid over a read again
+                             model_.Save(*hdb_, report_, node_);
+                         },
                          [this] {
                              readAgain_ = true;
                              Load_Data(report_);
                          },
-                         [this] { return shownAtRead_.Untouched(); });
+                         shownAtRead_);
 }
 
 void frmDlgRateK::ReadGrid()

@@ -312,8 +312,11 @@ bool frmDlgKojo::Save_Data()
     if (report_ == 0 || node_ == 0)
         return true;
     return RunDialogSave(
-        *hdb_, mark_, [this] { model_.SaveKojoRows(*hdb_, report_, node_); }, [this] { Load_Data(report_); },
-        [this] { return shownAtRead_.Untouched(); });
+        *hdb_, mark_, [this] {
+            ReadGrids();  // what was typed, laid over a read again
+            model_.SaveKojoRows(*hdb_, report_, node_);
+        }, [this] { Load_Data(report_); },
+        shownAtRead_);
 }
 
 void frmDlgKojo::ReadGrids()

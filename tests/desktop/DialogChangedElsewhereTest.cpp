@@ -849,9 +849,9 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
     EXPECT_EQ(held().rate, states["30"].rate);
     EXPECT_EQ(held().rows, states["30"].rows);
 
-    // 地積 typed on the screen, the same: 保存 asks, naming what was typed
-    // and differs from the file (not the rate the file holds); its default
-    // keeps the other machine's save and shows it.
+    // 地積 typed on the screen, the same: the other machine changed the
+    // breakdown and its rate, not 地積, and the rate shown is the file's: 保存
+    // stores 地積 over its save with no box, its rows and rate kept.
     boxes.clear();
     auto* area = static_cast<ctl::ImNumber*>(screen->ImNumber1[4]);  // 地積（㎡）
     const double areaHeld = area->value();
@@ -869,13 +869,17 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
     EXPECT_EQ(rate->value(), states["10"].rate);
     EXPECT_EQ(area->value(), 123.45);
     ASSERT_NO_FATAL_FAILURE(save());
-    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("・地積（㎡）：123.45"))) << boxes[0].toStdString();
-    EXPECT_FALSE(boxes[0].contains(QStringLiteral("個別格差"))) << boxes[0].toStdString();  // the file's rate
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(held().rate, states["10"].rate);
     EXPECT_EQ(held().rows, states["10"].rows);
-    EXPECT_EQ(area->value(), areaHeld);
+    EXPECT_EQ(area->value(), 123.45);
     EXPECT_EQ(rate->value(), states["10"].rate);
+    dao::Database db = dao::Database::open(reportPath());
+    dao::Recordset t = db.openSnapshot(
+        QStringLiteral("SELECT F_TISEKI_CALC FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+        {vb::Variant(report), vb::Variant(node)});
+    ASSERT_FALSE(t.eof());
+    EXPECT_EQ(CnvNumVal(t.value(0)), 123.45);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // this program's.
 #include "desktop/DesktopTreeTest.h"
 
+#include "document/ItemRegistry.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -26,6 +27,7 @@
 #include "support/OtherMachineProcess.h"
 #include "support/ShareThatGoesAway.h"
 #include "screens/general/frmDlgKobetu.h"
+#include "screens/general/frmH14.h"
 #include "screens/income/frmDlgRateK.h"
 #include "screens/income/frmH70.h"
 #include "screens/land/TotiScreen.h"
@@ -56,7 +58,8 @@ namespace {
 // user takes the report over when asked (until told "no"); it answers each
 // line: "save N" a row of its own ("saved=N", or "failed=" the error and
 // "why=" its text), "close" ("closed"), "open" an open that only looks, as
-// the home screen's list makes it ("opened=" 1 or 0, "asked=" the questions).
+// the home screen's list makes it ("opened=" 1 or 0, "asked=" the questions), "set ..." a
+// column of rows and "stamp N" the report's update time ("set=" the rows).
 constexpr char kOtherMachine[] = "QS_DESKTOP_OTHER_MACHINE";
 
 using OtherMachine = OtherMachineProcess;
@@ -278,8 +281,8 @@ TEST_F(TakenOverReportTest, ATreeClickToAReportFileGoneFromItsFolderNamesItAndKe
 // 文章作成 of a building screen stores the screen and composes its text
 // from the file: on the side that lost the report the save's one box is all;
 // once the other machine let go, the save goes on the connection opened
-// anew (a yes to storing the typed over the other machine's save) and the
-// text is made through it.
+// anew (storing the typed over the other machine's save, which changed
+// nothing typed here, with no box) and the text is made through it.
 TEST_F(TakenOverReportTest, TheBuildingTextButtonOnTheSideThatLostTheReportShowsOneBox)
 {
     ReportScreenFrame* screen = openScreen(QStringLiteral("frmH40"));
@@ -342,8 +345,8 @@ TEST_F(TakenOverReportTest, TheBuildingTextButtonOnTheSideThatLostTheReportShows
     shown.clear();
     ASSERT_NO_FATAL_FAILURE(clickMake());
     EXPECT_EQ(questions, 0);
-    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(shown[0].contains(QStringLiteral("・残価率（％）：15"))) << shown[0].toStdString();
+    // The other machine's save changed nothing the screen typed: stored with no box.
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored(), QStringLiteral("15"));
     EXPECT_EQ(rate->value(), 15);
 }
@@ -353,9 +356,8 @@ TEST_F(TakenOverReportTest, TheBuildingTextButtonOnTheSideThatLostTheReportShows
 // take-over question (which comes once a command, and never at a window
 // merely brought to the front), and no 3420; the cover stays, with what was
 // typed, whenever the report cannot be had. Taking the report back, after
-// the other machine saved, saves what the cover shows only on the user's
-// yes to the box that lists it; going home from it lets it go for the other
-// machine. Every save either side was told was done is in the file.
+// the other machine saved elsewhere in it, saves what the cover shows;
+// going home from it lets it go for the other machine. Every save either side was told was done is in the file.
 TEST_F(TakenOverReportTest, TheSideThatLostTheReportGetsOneBoxPerCommandAndKeepsItsScreen)
 {
     ReportScreenFrame* cover = openScreen(QStringLiteral("frmH10"));
@@ -417,9 +419,8 @@ TEST_F(TakenOverReportTest, TheSideThatLostTheReportGetsOneBoxPerCommandAndKeeps
          {QStringLiteral("エラー番号：3045")}},
         {"the window brought to the front again", [&] { activatedAgain(); }, 0, ui::MsgResult::No, {}},
         // What the other machine saved changed the report since the cover
-        // was read: the box lists what was typed, and stores it on a yes.
-        {"保存: asked, yes", clickTool("ID_FILE_SAVE"), 1, ui::MsgResult::Yes,
-         {QStringLiteral("この画面を読み込んだ後に、報告書がコンピュータ 'PC-A' で変更されました。")}},
+        // was read, but nothing typed on it: what was typed is stored, unasked.
+        {"保存: asked, yes", clickTool("ID_FILE_SAVE"), 1, ui::MsgResult::Yes, {}},
     };
     for (const auto& a : actions) {
         SCOPED_TRACE(a.what);
@@ -577,9 +578,9 @@ protected:
     }
 };
 
-// The other machine changed two fields of the cover, this program's user
-// typed another and stores it over the change: the typed one is stored, the
-// other machine's changes stay.
+// The other machine changed three fields of the cover, this program's user
+// typed one of them too and stores it over the change: the typed one is
+// stored, the other machine's other changes stay.
 TEST_F(OtherMachineSavesTest, AYesToTheBoxStoresOnlyWhatWasTyped)
 {
     ReportScreenFrame* screen = openScreen(QStringLiteral("frmH10"));
@@ -592,8 +593,10 @@ TEST_F(OtherMachineSavesTest, AYesToTheBoxStoresOnlyWhatWasTyped)
     screen->ScrollToControl(screen->ImText1[3]);
     ASSERT_TRUE(desktop::typeOver(screen->ImText1[3], QStringLiteral("TANTO2")));
     ASSERT_EQ(screen->ImText1[3]->text(), QStringLiteral("TANTO2"));
-    ASSERT_NO_FATAL_FAILURE(otherMachineSetsCover(
-        {{QStringLiteral("F_SUB_TITLE"), QStringLiteral("SUBA8")}, {QStringLiteral("F_SAIBAN_NAME"), QStringLiteral("COURT8")}}));
+    // It changed the typed field too: the box asks.
+    ASSERT_NO_FATAL_FAILURE(otherMachineSetsCover({{QStringLiteral("F_SUB_TITLE"), QStringLiteral("SUBA8")},
+                                                   {QStringLiteral("F_SAIBAN_NAME"), QStringLiteral("COURT8")},
+                                                   {QStringLiteral("F_TANTO_NAME"), QStringLiteral("TANTO8")}}));
 
     QStringList boxes;
     const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
@@ -978,34 +981,58 @@ TEST_F(OtherMachineSavesTest, TheBoxNamesEachTypedValueByTheLabelBesideItsField)
         const char* text;
         const char* caption;
     };
+    // The other machine changes the first typed field's column as well: the
+    // box asks about what was typed.
     const struct {
         const char* screen;
         int skip;
         std::vector<Typed> typed;
+        const char* table;
+        const char* column;
+        const char* theirs;
     } screens[] = {
         {"frmH10",
          0,
          {{[](ReportScreenFrame* s) { return s->ImText1[27]; }, "SUBC2", "サブタイトル"},
           // The second field of its line, after "第"; its comment says 整理記号.
-          {[](ReportScreenFrame* s) { return s->ImText1[17]; }, "77", "整理番号"}}},
+          {[](ReportScreenFrame* s) { return s->ImText1[17]; }, "77", "整理番号"}},
+         "T_HYODAI", "F_SUB_TITLE", "'SUBA2"},
         // Its comment says 個性率.
-        {"frmH30", 1, {{[](ReportScreenFrame* s) { return s->ImNumber1[2]; }, "0.55", "個別格差"}}},
+        {"frmH30", 1, {{[](ReportScreenFrame* s) { return s->ImNumber1[2]; }, "0.55", "個別格差"}}, "T_TOTI",
+         "F_KOBETU_RITU", "0.65"},
         // A caption inside the line, after the date's "日".
-        {"frmH40", 0, {{[](ReportScreenFrame* s) { return s->ImNumber1[20]; }, "15", "残価率（％）"}}},
+        {"frmH40", 0, {{[](ReportScreenFrame* s) { return s->ImNumber1[20]; }, "15", "残価率（％）"}}, "T_TATE",
+         "F_ZANKA_RITU", "25"},
     };
     int round = 0;
     for (const auto& c : screens) {
         SCOPED_TRACE(c.screen);
         ReportScreenFrame* screen = openScreen(QString::fromUtf8(c.screen), c.skip);
         ASSERT_NE(screen, nullptr);
+        const std::int32_t node = QLatin1String(c.table) == QLatin1String("T_HYODAI") ? 0 : screen->Node();
+        {
+            // The screen's row is made by its first save.
+            ui::MsgRecorder none;
+            ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+            ASSERT_TRUE(desktop::waitUntil([&] {
+                dao::Database db = dao::Database::open(reportPath());
+                return !db.openSnapshot(QStringLiteral("SELECT F_CODE FROM %1 WHERE F_LINK_CODE = ?").arg(QLatin1String(c.table)) +
+                                            (node ? QStringLiteral(" AND F_BUKKEN_CODE = ?") : QString()),
+                                        node ? dao::Params{vb::Variant(report), vb::Variant(node)}
+                                             : dao::Params{vb::Variant(report)})
+                            .eof();
+            }));
+            ASSERT_EQ(none.count(), 0) << none.texts().join(QLatin1Char('\n')).toStdString();
+        }
         for (const Typed& t : c.typed) {
             ctl::ImEdit* field = t.field(screen);
             ASSERT_NE(field, nullptr);
             screen->ScrollToControl(field);
             ASSERT_TRUE(desktop::typeOver(field, QString::fromUtf8(t.text)));
         }
-        ASSERT_NO_FATAL_FAILURE(
-            otherMachineSetsCover({{QStringLiteral("F_SAIBAN_NAME"), QStringLiteral("COURT%1").arg(++round)}}));
+        ASSERT_NO_FATAL_FAILURE(otherMachineSets(
+            {QStringLiteral("set T_HYODAI F_SAIBAN_NAME %1 0 COURT%2").arg(report).arg(++round),
+             QStringLiteral("set %1 %2 %3 %4 %5").arg(QLatin1String(c.table), QLatin1String(c.column)).arg(report).arg(node).arg(QLatin1String(c.theirs))}));
         QStringList boxes;
         {
             const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
@@ -1022,6 +1049,259 @@ TEST_F(OtherMachineSavesTest, TheBoxNamesEachTypedValueByTheLabelBesideItsField)
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("・%1：%2").arg(QString::fromUtf8(t.caption), QString::fromUtf8(t.text))))
                 << boxes[0].toStdString();
     }
+}
+
+// The other machine changed nothing this screen typed (it only opened the
+// report, which stamps its update time, or changed another field): what was
+// typed is stored over the file as it is now, the other machine's change
+// kept, with no box, and the tree click goes on. Where it changed the typed
+// field too, the box asks, and its default keeps the other machine's value.
+TEST_F(OtherMachineSavesTest, ATypedValueIsAskedAboutOnlyWhereTheOtherMachineChangedItToo)
+{
+    const struct {
+        const char* what;
+        QStringList theirs;  // the other machine's commands
+        bool asked;
+        const char* subTitle;  // stored afterwards
+        const char* jikenText;
+    } cases[] = {
+        {"only opened there", {QStringLiteral("stamp %1")}, false, "SUBC1", ""},
+        {"事件番号's text changed there", {QStringLiteral("set T_HYODAI F_JIKEN_NO_TXT %1 0 'JIKENA2")}, false,
+         "SUBC2", "JIKENA2"},
+        {"サブタイトル changed there too", {QStringLiteral("set T_HYODAI F_SUB_TITLE %1 0 'SUBA3")}, true, "SUBA3",
+         "JIKENA2"},
+    };
+    QTreeWidgetItem* clicked = nullptr;
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportScreenFrame* screen = openScreen(QStringLiteral("frmH10"));
+        ASSERT_NE(screen, nullptr);
+        if (round == 0) {
+            // The cover's row is made by its first save.
+            ui::MsgRecorder none;
+            ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+            ASSERT_TRUE(desktop::waitUntil(
+                [&] { return coverStored(QStringLiteral("F_LINK_CODE")) != QStringLiteral("(no row)"); }));
+            ASSERT_EQ(none.count(), 0) << none.texts().join(QLatin1Char('\n')).toStdString();
+        }
+        const QString mine = QStringLiteral("SUBC%1").arg(++round);
+        ctl::ImEdit* field = screen->ImText1[27];
+        screen->ScrollToControl(field);
+        ASSERT_TRUE(desktop::typeOver(field, mine));
+        QStringList theirs;
+        for (const QString& command : c.theirs)
+            theirs << command.arg(report);
+        ASSERT_NO_FATAL_FAILURE(otherMachineSets(theirs));
+
+        QStringList boxes;
+        const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+            boxes << r.text;
+            return ui::buttonResult(r.buttons, r.defaultButton);
+        });
+        // The next click in the tree, on another screen's node.
+        const QPointer<ReportScreenFrame> left = screen;
+        for (QTreeWidgetItem* n : allItems())
+            if (!screenNameOf(n).isEmpty() && screenNameOf(n) != QLatin1String("frmH10") && n != clicked) {
+                clicked = n;
+                break;
+            }
+        ASSERT_NE(clicked, nullptr);
+        view()->scrollToItem(clicked);
+        const QRect r = view()->visualItemRect(clicked);
+        desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+        if (c.asked) {
+            ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.isEmpty(); }, 60000));
+            activatedAgain();
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("・サブタイトル：") + mine)) << boxes[0].toStdString();
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("上書きしますか"))) << boxes[0].toStdString();
+            // The default, no: the screen stays, read again.
+            ASSERT_TRUE(left && left->isVisible());
+            EXPECT_EQ(field->text(), QString::fromUtf8(c.subTitle));
+        } else {
+            ASSERT_TRUE(desktop::waitUntil([&] { return !left || !left->isVisible() || !boxes.isEmpty(); }, 60000));
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_EQ(coverStored(QStringLiteral("F_SUB_TITLE")), QString::fromUtf8(c.subTitle));
+        EXPECT_EQ(coverStored(QStringLiteral("F_JIKEN_NO_TXT")), QString::fromUtf8(c.jikenText));
+    }
+}
+
+// A grid's row changed only here and another row changed only there: both
+// are stored, with no box. The same row changed on both sides (other cells
+// of it): the box, whose default keeps the other machine's row.
+TEST_F(OtherMachineSavesTest, AGridRowIsAskedAboutOnlyWhereTheOtherMachineChangedThatRowToo)
+{
+    auto* screen = qobject_cast<frmH14*>(openScreen(QStringLiteral("frmH14")));
+    ASSERT_NE(screen, nullptr);
+    SpreadGrid* g = screen->vaSpread1();
+    ASSERT_GE(g->maxRows(), 2);
+    const int kakaku = 5;  // 価格
+    // Each row is a property: its node code in column 1, its kind in column 4.
+    const auto tableOf = [g](int row) {
+        const int kind = g->getTextAt(4, row).toInt();
+        return kind == 3 ? QStringLiteral("T_TATE") : kind == 5 ? QStringLiteral("T_MAN") : QStringLiteral("T_TOTI");
+    };
+    const auto stored = [&](int row, const char* column) {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT %1 FROM %2 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?")
+                .arg(QString::fromLatin1(column), tableOf(row)),
+            {vb::Variant(report), vb::Variant(g->getTextAt(1, row).toInt())});
+        return rs.eof() ? -1.0 : rs.value(0).toDouble();
+    };
+    QStringList boxes;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    // Every row's property row made by a first save.
+    ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+    ASSERT_TRUE(desktop::waitUntil([&] { return stored(1, "F_KOTEI_KAKAKU") >= 0 && stored(2, "F_KOTEI_KAKAKU") >= 0; }));
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    const auto typeInRow1 = [&](const QString& figure) {
+        screen->ScrollToControl(g, kakaku, 1);
+        desktop::click(g->viewport(), g->cellRect(kakaku, 1).center() - g->viewport()->pos());
+        ASSERT_TRUE(desktop::waitUntil([&] { return g->hasFocus() && g->activeCol() == kakaku && g->activeRow() == 1; }));
+        desktop::type(figure);
+        ASSERT_TRUE(desktop::waitUntil([&] { return g->editMode(); }));
+    };
+    const struct {
+        const char* what;
+        int theirRow;
+        int theirs;
+        bool asked;
+    } cases[] = {
+        {"another row changed there", 2, 222, false},
+        {"the same row changed there", 1, 444, true},
+    };
+    int figure = 110;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        const double before = stored(1, "F_KOTEI_KAKAKU");
+        figure += 1;
+        ASSERT_NO_FATAL_FAILURE(typeInRow1(QString::number(figure)));
+        ASSERT_NO_FATAL_FAILURE(otherMachineSets({QStringLiteral("set %1 F_KOTEI_TANKA %2 %3 %4")
+                                                      .arg(tableOf(c.theirRow))
+                                                      .arg(report)
+                                                      .arg(g->getTextAt(1, c.theirRow))
+                                                      .arg(c.theirs)}));
+        ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+        if (c.asked) {
+            ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.isEmpty(); }, 60000));
+            activatedAgain();
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("上書きしますか"))) << boxes[0].toStdString();
+            EXPECT_EQ(stored(1, "F_KOTEI_KAKAKU"), before);
+            EXPECT_EQ(g->getTextAt(kakaku, 1).toDouble(), before);
+        } else {
+            ASSERT_TRUE(desktop::waitUntil([&] { return stored(1, "F_KOTEI_KAKAKU") == figure || !boxes.isEmpty(); },
+                                           60000));
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(stored(1, "F_KOTEI_KAKAKU"), figure);
+            EXPECT_EQ(g->getTextAt(kakaku, 1).toDouble(), figure);
+        }
+        EXPECT_EQ(stored(c.theirRow, "F_KOTEI_TANKA"), c.theirs);
+        EXPECT_EQ(g->getTextAt(6, c.theirRow).toDouble(), c.theirs);
+    }
+}
+
+// The breakdown dialog over the land screen (内訳): a row typed here and
+// another stored there are both kept, with no box; the same row changed on
+// both sides asks, and the default keeps the other machine's row.
+TEST_F(OtherMachineSavesTest, ABreakdownRowIsAskedAboutOnlyWhereTheOtherMachineChangedThatRowToo)
+{
+    QStringList boxes;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH30"), 1);
+    ASSERT_NE(screen, nullptr);
+    QWidget* button = qobject_cast<TotiScreen*>(screen)->cmdDlgKobetu[0];
+    ASSERT_NE(button, nullptr);
+    const int col = frmDlgKobetu::KakusaCol(1);
+    const std::int32_t node = screen->Node();
+    const auto stored = [&](int row) {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT F_KAKUSA FROM T_KOBETU WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND "
+                           "F_KAKUSA_KBN = 0 AND F_COL = ? AND F_ROW = ?"),
+            {vb::Variant(report), vb::Variant(node), vb::Variant(std::int32_t(col - 1)), vb::Variant(std::int32_t(row))});
+        return rs.eof() ? -1.0 : rs.value(0).toDouble();
+    };
+    // The dialog opened by its button; once it has the focus, meanwhile() on
+    // its grid, then its close box (once more, when a box's いいえ keeps it open).
+    bool stayedOpen = false;
+    const auto throughTheDialog = [&](const std::function<void(SpreadGrid*)>& meanwhile) {
+        stayedOpen = false;
+        ASSERT_TRUE(desktop::waitActive(screen->window()));
+        screen->ScrollToControl(button);
+        ModalPoll poll(ModalPoll::Focused);
+        const bool driven = poll.run([&] { desktop::click(button); }, [&](QWidget* m) {
+            auto* grid = m->findChild<SpreadGrid*>();
+            if (grid)
+                meanwhile(grid);
+            const QPointer<QWidget> dialog = m;
+            const auto gone = [dialog] { return !dialog || !dialog->isVisible(); };
+            const qsizetype asked = boxes.size();
+            desktop::closeBox(m);
+            if (desktop::waitUntil([&] { return gone() || boxes.size() > asked; }, 60000) && !gone()) {
+                stayedOpen = true;
+                desktop::waitUntil([dialog] { return QApplication::activeWindow() == dialog; });
+                desktop::closeBox(dialog);
+            }
+            desktop::waitUntil(gone, 60000);
+        });
+        ASSERT_TRUE(driven) << poll.fault().toStdString();
+        EXPECT_FALSE(poll.forced()) << poll.fault().toStdString();
+    };
+    const auto typeAt = [&](SpreadGrid* g, int row, const QString& figure) {
+        desktop::click(g->viewport(), g->cellRect(col, row).center() - g->viewport()->pos());
+        ASSERT_TRUE(desktop::waitUntil([&] { return g->hasFocus() && g->activeCol() == col && g->activeRow() == row; }));
+        desktop::type(figure);
+    };
+    const auto theirRow = [&](int row, int figure) {
+        ASSERT_NO_FATAL_FAILURE(otherMachineSets(
+            {QStringLiteral("set T_KOBETU F_KAKUSA %1 %2 %3 F_KAKUSA_KBN=0 F_COL=%4 F_ROW=%5")
+                 .arg(report)
+                 .arg(node)
+                 .arg(figure)
+                 .arg(col - 1)
+                 .arg(row)}));
+    };
+    // Its first rows: 5 and 4 typed into the first two.
+    ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid* g) {
+        typeAt(g, 1, QStringLiteral("5"));
+        typeAt(g, 2, QStringLiteral("4"));
+    }));
+    ASSERT_EQ(stored(1), 5.0);
+    ASSERT_EQ(stored(2), 4.0);
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+
+    // Row 2 changed there, row 1 typed here: both kept, no box.
+    ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid* g) {
+        theirRow(2, 7);
+        typeAt(g, 1, QStringLiteral("6"));
+    }));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(stored(1), 6.0);
+    EXPECT_EQ(stored(2), 7.0);
+
+    // Row 1 changed on both sides: the box; its default keeps theirs.
+    boxes.clear();
+    ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid* g) {
+        theirRow(1, 8);
+        typeAt(g, 1, QStringLiteral("3"));
+    }));
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました"))) << boxes[0].toStdString();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(stored(1), 8.0);
+    EXPECT_EQ(stored(2), 7.0);
 }
 
 class ReportChangedElsewhereTest : public OtherMachineSavesTest, public ::testing::WithParamInterface<LeaveCase> {
@@ -1327,6 +1607,19 @@ TEST(TakenOverOtherMachine, Run)
                 const int rows = db.execute(sql, params);
                 db.commitTrans();
                 say("set=" + QByteArray::number(rows));
+            } catch (const vb::VbError& e) {
+                say("set=failed " + QByteArray::number(e.number()));
+            }
+        } else if (std::strncmp(line, "stamp ", 6) == 0) {
+            // "stamp N": the report's update time stamped, as opening it
+            // there does; "set=1".
+            try {
+                if (!db.isOpen() || db.isLost())
+                    db = dao::Database::open(path);
+                db.beginTrans();
+                TouchPropUpdate(db, std::atoi(line + 6));
+                db.commitTrans();
+                say("set=1");
             } catch (const vb::VbError& e) {
                 say("set=failed " + QByteArray::number(e.number()));
             }

@@ -15,7 +15,8 @@
 // user takes the report over when asked (until told "no"); it answers each
 // line: "save N" a row of its own ("saved=N", or "failed=" the error and
 // "why=" its text), "close" ("closed"), "open" an open that only looks
-// ("opened=" 1 or 0, "asked=" the questions).
+// ("opened=" 1 or 0, "asked=" the questions), "set ..." a
+// column of rows and "stamp N" the report's update time ("set=" the rows).
 struct OtherMachineProcess : LineProcess {
     explicit OtherMachineProcess(const QString& path)
     {
