@@ -17,9 +17,34 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolTip>
 
 using namespace spread;
+
+namespace {
+
+// The editor's own press on its arrow, where the mouse is when that is on
+// its arrow: the editor drops its list and keeps it down at the release.
+void pressArrowOf(QComboBox* combo, const QMouseEvent& event)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.subControls = QStyle::SC_All;
+    QStyle* style = combo->style();
+    QPoint at = combo->mapFromGlobal(event.globalPosition().toPoint());
+    if (style->hitTestComplexControl(QStyle::CC_ComboBox, &opt, at, combo) != QStyle::SC_ComboBoxArrow) {
+        const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo);
+        at = arrow.isValid() ? arrow.center() : combo->rect().center();
+    }
+    QMouseEvent press(QEvent::MouseButtonPress, at, combo->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      event.modifiers());
+    QApplication::sendEvent(combo, &press);
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- input events
 
@@ -200,12 +225,13 @@ void SpreadGrid::mousePressEvent(QMouseEvent* event)
     const QModelIndex idx = model_->index(r - 1, c - 1);
     if (pressedButtonCol_)
         viewport()->update(visualRect(idx));
-    // A press on a combo cell's arrow drops its list down.
+    // A press on a combo cell's arrow drops its list down: the press is the
+    // editor's own, on its arrow, so that its release leaves the list down.
     if (model_->format(c, r).cellType == TypeComboBox && currentIndex() == idx
-        && pos.x() >= visualRect(idx).right() - SpreadDelegate::comboArrowWidth() && state() != EditingState) {
-        popupOnOpen_ = true;
-        edit(idx, EditKeyPressed, nullptr);
-        popupOnOpen_ = false;
+        && pos.x() >= visualRect(idx).right() - SpreadDelegate::comboArrowWidth() && state() != EditingState
+        && edit(idx, EditKeyPressed, nullptr)) {
+        if (auto* combo = qobject_cast<QComboBox*>(editor_.data()))
+            pressArrowOf(combo, *event);
     }
 }
 
