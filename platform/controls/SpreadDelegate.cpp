@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -34,6 +35,8 @@ const char* const kFromList = "spreadFromList";
 // of a plain list) since the list dropped down.
 const char* const kStartIndex = "spreadStartIndex";
 const char* const kListChosen = "spreadListChosen";
+// A list cell's editor whose list a press dropped, until that press's release.
+const char* const kDropPress = "spreadDropPress";
 // A number cell's editor: its cell's column and row.
 const char* const kNumberCell = "spreadNumberCell";
 
@@ -127,16 +130,16 @@ QString applyCase(const SpreadCellFormat& f, const QString& s)
     return s;
 }
 
-// The list cell's editor whose drop-down list the object is: the list itself
-// or the window that holds it.
+// The list cell's editor whose drop-down list the object is: the list, its
+// rows' area or the window that holds it.
 QComboBox* listOwner(QObject* object)
 {
     QObject* o = object;
-    for (int i = 0; i < 2 && o; ++i) {
+    for (int i = 0; i < 3 && o; ++i) {
         o = o->parent();
         auto* cb = qobject_cast<QComboBox*>(o);
         if (cb && cb->property(kEditorKind).toInt() == KindCombo
-            && (object == cb->view() || object == cb->view()->parentWidget()))
+            && (object == cb->view() || object == cb->view()->viewport() || object == cb->view()->parentWidget()))
             return cb;
     }
     return nullptr;
@@ -395,6 +398,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         // The shown list's keys and the clicks beside it are the cell's (see filterShownList).
         auto* self = const_cast<SpreadDelegate*>(this);
         list->installEventFilter(self);
+        list->viewport()->installEventFilter(self);
         list->parentWidget()->installEventFilter(self);
         connect(e, &QComboBox::activated, this, [this, e](int) {
             auto* self = const_cast<SpreadDelegate*>(this);
@@ -546,13 +550,35 @@ bool SpreadDelegate::filterNumberTyping(QWidget* editor, QEvent* event) const
     }
 }
 
+void SpreadDelegate::dropByPress(QComboBox* combo)
+{
+    combo->setProperty(kDropPress, true);
+    combo->showPopup();
+}
+
 bool SpreadDelegate::filterShownList(QComboBox* combo, QObject* object, QEvent* event)
 {
     QAbstractItemView* list = combo->view();
     QWidget* popup = list->parentWidget();
+    // The release of the press that dropped the list is no choice in it, nor
+    // its end, however soon or late it comes; nor is that press told again as
+    // a double click (it came soon after a click before it); any other press
+    // is a click of its own.
+    if (event->type() == QEvent::MouseButtonDblClick && combo->property(kDropPress).toBool())
+        return true;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        combo->setProperty(kDropPress, false);
+    if (event->type() == QEvent::MouseButtonRelease && combo->property(kDropPress).toBool()) {
+        combo->setProperty(kDropPress, false);
+        return true;
+    }
     if (object == popup) {
         if (event->type() == QEvent::Show) {
             combo->setProperty(kListChosen, false);
+            // A cell on no entry shows none highlighted, not the one the
+            // list last had: Enter takes only what is chosen.
+            if (combo->currentIndex() < 0 && list->selectionModel())
+                list->selectionModel()->clear();
         } else if (event->type() == QEvent::MouseButtonPress) {
             auto* me = static_cast<QMouseEvent*>(event);
             const QPoint global = me->globalPosition().toPoint();
@@ -565,6 +591,13 @@ bool SpreadDelegate::filterShownList(QComboBox* combo, QObject* object, QEvent* 
                 pressAgain(under, *me);
             return true;
         }
+        return false;
+    }
+    if (object == list->viewport()) {
+        // The pointer on an entry highlights it: the mouse's choice.
+        if (event->type() == QEvent::MouseMove
+            && list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid())
+            combo->setProperty(kListChosen, true);
         return false;
     }
     const bool editable = combo->isEditable();
@@ -615,6 +648,15 @@ bool SpreadDelegate::filterShownList(QComboBox* combo, QObject* object, QEvent* 
         if (!alt && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
                      || key == Qt::Key_Home || key == Qt::Key_End)) {
             combo->setProperty(kListChosen, true);
+            QItemSelectionModel* selection = list->selectionModel();
+            const int rows = list->model()->rowCount(list->rootIndex());
+            if (selection && !selection->hasSelection() && rows > 0) {
+                // Nothing highlighted yet: the first key down highlights the
+                // first entry, the first key up the last.
+                const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown || key == Qt::Key_Home;
+                list->setCurrentIndex(list->model()->index(down ? 0 : rows - 1, combo->modelColumn(), list->rootIndex()));
+                return true;
+            }
             return false;
         }
         if (editable) {

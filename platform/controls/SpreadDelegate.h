@@ -31,6 +31,10 @@ public:
     static bool fitsWhole(const SpreadCellFormat& format, const QString& text);
     // The text as drawn (line breaks of multi-line cells as "\n").
     static QString drawnText(const SpreadCellFormat& format, const QString& text);
+    // Drops a list cell's list for a press of the mouse, whose release then
+    // leaves it down.
+    void dropByPress(QComboBox* combo);
+
     // Room a check box or combo arrow takes from a cell, in pixels.
     static int comboArrowWidth() { return 14; }
 

@@ -17,34 +17,9 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMouseEvent>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QToolTip>
 
 using namespace spread;
-
-namespace {
-
-// The editor's own press on its arrow, where the mouse is when that is on
-// its arrow: the editor drops its list and keeps it down at the release.
-void pressArrowOf(QComboBox* combo, const QMouseEvent& event)
-{
-    QStyleOptionComboBox opt;
-    opt.initFrom(combo);
-    opt.editable = combo->isEditable();
-    opt.subControls = QStyle::SC_All;
-    QStyle* style = combo->style();
-    QPoint at = combo->mapFromGlobal(event.globalPosition().toPoint());
-    if (style->hitTestComplexControl(QStyle::CC_ComboBox, &opt, at, combo) != QStyle::SC_ComboBoxArrow) {
-        const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo);
-        at = arrow.isValid() ? arrow.center() : combo->rect().center();
-    }
-    QMouseEvent press(QEvent::MouseButtonPress, at, combo->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      event.modifiers());
-    QApplication::sendEvent(combo, &press);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- input events
 
@@ -225,13 +200,13 @@ void SpreadGrid::mousePressEvent(QMouseEvent* event)
     const QModelIndex idx = model_->index(r - 1, c - 1);
     if (pressedButtonCol_)
         viewport()->update(visualRect(idx));
-    // A press on a combo cell's arrow drops its list down: the press is the
-    // editor's own, on its arrow, so that its release leaves the list down.
+    // A press on a combo cell's arrow drops its list down, and its release
+    // leaves it down.
     if (model_->format(c, r).cellType == TypeComboBox && currentIndex() == idx
         && pos.x() >= visualRect(idx).right() - SpreadDelegate::comboArrowWidth() && state() != EditingState
         && edit(idx, EditKeyPressed, nullptr)) {
         if (auto* combo = qobject_cast<QComboBox*>(editor_.data()))
-            pressArrowOf(combo, *event);
+            delegate_->dropByPress(combo);
     }
 }
 
@@ -264,9 +239,14 @@ void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* event)
     // refused move): the second press is the click of a cell of its own, not
     // a double click on the one the first press made active, which the view
     // would open in place of the cell under the mouse.
+    // So is a press on a list cell's arrow soon after a click there (its
+    // list was dropped and put away meanwhile): it drops the list again.
     const QPoint pos = event->position().toPoint();
     const int c = colAtPos(pos), r = rowAtPos(pos);
-    if (event->button() == Qt::LeftButton && c > 0 && r > 0 && currentIndex() != model_->index(r - 1, c - 1)) {
+    const bool onArrow = c > 0 && r > 0 && model_->format(c, r).cellType == TypeComboBox && state() != EditingState
+                         && pos.x() >= visualRect(model_->index(r - 1, c - 1)).right() - SpreadDelegate::comboArrowWidth();
+    if (event->button() == Qt::LeftButton && c > 0 && r > 0
+        && (currentIndex() != model_->index(r - 1, c - 1) || onArrow)) {
         QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(), event->globalPosition(),
                           event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
         mousePressEvent(&press);
