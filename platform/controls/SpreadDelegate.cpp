@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QWindow>
 
 using namespace spread;
 
@@ -28,6 +30,13 @@ namespace {
 
 const char* const kEditorKind = "spreadEditorKind";
 const char* const kFromList = "spreadFromList";
+// A list cell's editor: the item it showed when it opened, and whether an
+// entry of its shown list has been chosen by the arrow keys (or a typed key
+// of a plain list) since the list dropped down.
+const char* const kStartIndex = "spreadStartIndex";
+const char* const kListChosen = "spreadListChosen";
+// A list cell's editor whose list a press dropped, until that press's release.
+const char* const kDropPress = "spreadDropPress";
 // A number cell's editor: its cell's column and row.
 const char* const kNumberCell = "spreadNumberCell";
 
@@ -119,6 +128,38 @@ QString applyCase(const SpreadCellFormat& f, const QString& s)
     if (f.editCharCase == CaseLower)
         return s.toLower();
     return s;
+}
+
+// The list cell's editor whose drop-down list the object is: the list, its
+// rows' area or the window that holds it.
+QComboBox* listOwner(QObject* object)
+{
+    QObject* o = object;
+    for (int i = 0; i < 3 && o; ++i) {
+        o = o->parent();
+        auto* cb = qobject_cast<QComboBox*>(o);
+        if (cb && cb->property(kEditorKind).toInt() == KindCombo
+            && (object == cb->view() || object == cb->view()->viewport() || object == cb->view()->parentWidget()))
+            return cb;
+    }
+    return nullptr;
+}
+
+// A press outside a drop-down list ends the list, and the window system
+// does not give it again: it is given here to what it landed on, so that a
+// click on another cell moves there as it would with the list up.
+void pressAgain(QWidget* under, const QMouseEvent& e)
+{
+    QWindow* window = under->window()->windowHandle();
+    if (!window)
+        return;
+    if (!under->isActiveWindow())
+        under->activateWindow();
+    const QPointF local = window->mapFromGlobal(e.globalPosition());
+    QMouseEvent press(QEvent::MouseButtonPress, local, local, e.globalPosition(), e.button(), e.buttons(),
+                      e.modifiers(), e.pointingDevice());
+    press.setTimestamp(e.timestamp());
+    QCoreApplication::sendEvent(window, &press);
 }
 
 }  // namespace
@@ -354,6 +395,11 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         e->setProperty(kEditorKind, KindCombo);
         if (e->lineEdit() && f.maxEditLen > 0)
             e->lineEdit()->setMaxLength(f.maxEditLen);
+        // The shown list's keys and the clicks beside it are the cell's (see filterShownList).
+        auto* self = const_cast<SpreadDelegate*>(this);
+        list->installEventFilter(self);
+        list->viewport()->installEventFilter(self);
+        list->parentWidget()->installEventFilter(self);
         connect(e, &QComboBox::activated, this, [this, e](int) {
             auto* self = const_cast<SpreadDelegate*>(this);
             e->setProperty(kFromList, true);
@@ -408,9 +454,13 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
     case KindCombo: {
         auto* e = static_cast<QComboBox*>(editor);
         const QSignalBlocker block(e);
-        e->setCurrentIndex(replace ? -1 : cell.comboIndex);
+        // Typing into a cell that takes text replaces its text; a key typed
+        // into a plain list picks from the item the cell holds.
+        e->setCurrentIndex(replace && e->isEditable() ? -1 : cell.comboIndex);
         if (e->isEditable())
             e->setEditText(text);
+        e->setProperty(kStartIndex, e->currentIndex());
+        e->setProperty(kListChosen, false);
         break;
     }
     default:
@@ -436,8 +486,10 @@ void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
         const bool fromList = e->property(kFromList).toBool();
         if (e->isEditable() && !fromList)
             grid_->commitInput(col, row, e->currentText(), -1, false);
-        else
+        else if (fromList || e->currentIndex() != e->property(kStartIndex).toInt())
             grid_->commitInput(col, row, e->currentText(), e->currentIndex(), true);
+        // A plain list left on the item it opened with changes nothing: a
+        // key that matched no item, or a cell whose text is no item.
         break;
     }
     default:
@@ -498,8 +550,163 @@ bool SpreadDelegate::filterNumberTyping(QWidget* editor, QEvent* event) const
     }
 }
 
+void SpreadDelegate::dropByPress(QComboBox* combo)
+{
+    combo->setProperty(kDropPress, true);
+    combo->showPopup();
+}
+
+bool SpreadDelegate::filterShownList(QComboBox* combo, QObject* object, QEvent* event)
+{
+    QAbstractItemView* list = combo->view();
+    QWidget* popup = list->parentWidget();
+    // The release of the press that dropped the list is no choice in it, nor
+    // its end, however soon or late it comes; nor is that press told again as
+    // a double click (it came soon after a click before it); any other press
+    // is a click of its own.
+    if (event->type() == QEvent::MouseButtonDblClick && combo->property(kDropPress).toBool())
+        return true;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        combo->setProperty(kDropPress, false);
+    if (event->type() == QEvent::MouseButtonRelease && combo->property(kDropPress).toBool()) {
+        combo->setProperty(kDropPress, false);
+        return true;
+    }
+    if (object == popup) {
+        if (event->type() == QEvent::Show) {
+            combo->setProperty(kListChosen, false);
+            // A cell on no entry shows none highlighted, not the one the
+            // list last had: Enter takes only what is chosen.
+            if (combo->currentIndex() < 0 && list->selectionModel())
+                list->selectionModel()->clear();
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            const QPoint global = me->globalPosition().toPoint();
+            if (popup->rect().contains(popup->mapFromGlobal(global)))
+                return false;
+            combo->hidePopup();
+            // A press on the cell's own editor only ends the list.
+            QWidget* under = QApplication::widgetAt(global);
+            if (under && under != combo && !combo->isAncestorOf(under))
+                pressAgain(under, *me);
+            return true;
+        }
+        return false;
+    }
+    if (object == list->viewport()) {
+        // The pointer on an entry highlights it: the mouse's choice.
+        if (event->type() == QEvent::MouseMove
+            && list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid())
+            combo->setProperty(kListChosen, true);
+        return false;
+    }
+    const bool editable = combo->isEditable();
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // The list's own handling of these keys would take its highlighted
+        // item, chosen or not: they come to the list as keys (below).
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const int key = ke->key();
+        const bool alt = ke->modifiers() & Qt::AltModifier;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab
+            || key == Qt::Key_F4 || (alt && (key == Qt::Key_Down || key == Qt::Key_Up))) {
+            ke->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const int key = ke->key();
+        const bool alt = ke->modifiers() & Qt::AltModifier;
+        const QModelIndex at = list->currentIndex();
+        const bool chosen = combo->property(kListChosen).toBool() && at.isValid();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            // The entry chosen in the list, else what the cell holds (the
+            // typed text of a cell that takes text).
+            combo->hidePopup();
+            if (chosen) {
+                combo->setCurrentIndex(at.row());
+                combo->setProperty(kFromList, true);
+            }
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                grid_->editorKey(combo, *ke);
+            } else {
+                emit commitData(combo);
+                emit closeEditor(combo, QAbstractItemDelegate::NoHint);
+            }
+            combo->setProperty(kFromList, false);
+            return true;
+        }
+        if (key == Qt::Key_F4 || (alt && (key == Qt::Key_Down || key == Qt::Key_Up))) {
+            // The list goes up; an entry chosen in it is the cell's, taken with the cell.
+            combo->hidePopup();
+            if (chosen)
+                combo->setCurrentIndex(at.row());
+            return true;
+        }
+        if (!alt && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
+                     || key == Qt::Key_Home || key == Qt::Key_End)) {
+            combo->setProperty(kListChosen, true);
+            QItemSelectionModel* selection = list->selectionModel();
+            const int rows = list->model()->rowCount(list->rootIndex());
+            if (selection && !selection->hasSelection() && rows > 0) {
+                // Nothing highlighted yet: the first key down highlights the
+                // first entry, the first key up the last.
+                const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown || key == Qt::Key_Home;
+                list->setCurrentIndex(list->model()->index(down ? 0 : rows - 1, combo->modelColumn(), list->rootIndex()));
+                return true;
+            }
+            return false;
+        }
+        if (editable) {
+            // Typed keys go into the cell's text, with the list down too.
+            if (ctl::typesText(*ke) || key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left
+                || key == Qt::Key_Right) {
+                QApplication::sendEvent(combo->lineEdit(), ke);
+                combo->setProperty(kListChosen, false);
+                return true;
+            }
+            return false;
+        }
+        if (ctl::typesText(*ke)) {
+            // A plain list's key chooses the entry it begins; one that
+            // begins none changes nothing.
+            list->keyboardSearch(ke->text());
+            if (list->currentIndex() != at)
+                combo->setProperty(kListChosen, true);
+            return true;
+        }
+        return false;
+    }
+    case QEvent::InputMethod:
+        if (editable) {
+            QApplication::sendEvent(combo->lineEdit(), event);
+            combo->setProperty(kListChosen, false);
+            return true;
+        }
+        if (const QString typed = static_cast<QInputMethodEvent*>(event)->commitString(); !typed.isEmpty()) {
+            const QModelIndex at = list->currentIndex();
+            list->keyboardSearch(typed);
+            if (list->currentIndex() != at)
+                combo->setProperty(kListChosen, true);
+        }
+        return true;
+    case QEvent::InputMethodQuery:
+        if (editable) {
+            QApplication::sendEvent(combo->lineEdit(), event);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
 bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
 {
+    if (QComboBox* combo = listOwner(object))
+        return filterShownList(combo, object, event);
     auto* editor = qobject_cast<QWidget*>(object);
     if (editor && filterNumberTyping(editor, event))
         return true;

@@ -2,6 +2,7 @@
 
 #include <QStyledItemDelegate>
 
+class QComboBox;
 class SpreadGrid;
 class SpreadModel;
 struct SpreadCellFormat;
@@ -30,6 +31,10 @@ public:
     static bool fitsWhole(const SpreadCellFormat& format, const QString& text);
     // The text as drawn (line breaks of multi-line cells as "\n").
     static QString drawnText(const SpreadCellFormat& format, const QString& text);
+    // Drops a list cell's list for a press of the mouse, whose release then
+    // leaves it down.
+    void dropByPress(QComboBox* combo);
+
     // Room a check box or combo arrow takes from a cell, in pixels.
     static int comboArrowWidth() { return 14; }
 
@@ -39,6 +44,11 @@ protected:
 private:
     // Typing into a number cell's editor: true when the key is refused.
     bool filterNumberTyping(QWidget* editor, QEvent* event) const;
+    // A list cell's drop-down list, shown: typed keys go into the cell's
+    // text (a cell that takes text) or choose an entry (a plain list); Enter
+    // and Tab take the entry chosen in the list, else the cell's text; a
+    // press beside the list ends it and is the click it was.
+    bool filterShownList(QComboBox* combo, QObject* object, QEvent* event);
 
 private:
     SpreadGrid* grid_;

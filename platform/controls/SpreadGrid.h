@@ -377,7 +377,6 @@ private:
     // that was active at the press, and only while it still is.
     QBasicTimer clickEdit_;
     QPersistentModelIndex pressedActive_, clickEditCell_;
-    bool openingOnClick_ = false;
     int programmatic_ = 0;
     bool syncing_ = false;
     bool attached_ = false;

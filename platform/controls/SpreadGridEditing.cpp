@@ -89,12 +89,10 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
                 return false;
         }
     }
-    // Typing into a cell replaces its contents; other ways into edit mode keep them.
+    // Typing into a cell replaces its contents; other ways into edit mode
+    // keep them. A list cell opens with its list up only by its arrow, F4 or
+    // Alt+Down (popupOnOpen_): entered any other way it takes typed keys.
     replaceOnOpen_ = trigger == AnyKeyPressed;
-    const bool combo = f.cellType == TypeComboBox;
-    const bool popup = popupOnOpen_ || (combo && (openingOnClick_ || trigger == DoubleClicked));
-    const bool oldPopup = popupOnOpen_;
-    popupOnOpen_ = popup;
     // While the editor is open it hears of every change at once, and no
     // block notice sent later can reset what is being typed.
     model_->setImmediateNotices(true);
@@ -103,7 +101,6 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     // An access key of the window is heard while the cell is typed in (eventFilter).
     if (state() == EditingState)
         qApp->installEventFilter(this);
-    popupOnOpen_ = oldPopup;
     replaceOnOpen_ = false;
     // The view selects a line editor's whole text; F2 and the mouse put the
     // caret at the end unless the grid replaces on entry.
@@ -134,9 +131,7 @@ void SpreadGrid::timerEvent(QTimerEvent* event)
     // the cell clicked is no longer the one that would open.
     if (state() == EditingState || !clickEditCell_.isValid() || currentIndex() != clickEditCell_)
         return;
-    openingOnClick_ = true;
     edit(currentIndex(), AllEditTriggers, nullptr);
-    openingOnClick_ = false;
 }
 
 void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

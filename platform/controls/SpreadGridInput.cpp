@@ -200,12 +200,13 @@ void SpreadGrid::mousePressEvent(QMouseEvent* event)
     const QModelIndex idx = model_->index(r - 1, c - 1);
     if (pressedButtonCol_)
         viewport()->update(visualRect(idx));
-    // A press on a combo cell's arrow drops its list down.
+    // A press on a combo cell's arrow drops its list down, and its release
+    // leaves it down.
     if (model_->format(c, r).cellType == TypeComboBox && currentIndex() == idx
-        && pos.x() >= visualRect(idx).right() - SpreadDelegate::comboArrowWidth() && state() != EditingState) {
-        popupOnOpen_ = true;
-        edit(idx, EditKeyPressed, nullptr);
-        popupOnOpen_ = false;
+        && pos.x() >= visualRect(idx).right() - SpreadDelegate::comboArrowWidth() && state() != EditingState
+        && edit(idx, EditKeyPressed, nullptr)) {
+        if (auto* combo = qobject_cast<QComboBox*>(editor_.data()))
+            delegate_->dropByPress(combo);
     }
 }
 
@@ -238,9 +239,14 @@ void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* event)
     // refused move): the second press is the click of a cell of its own, not
     // a double click on the one the first press made active, which the view
     // would open in place of the cell under the mouse.
+    // So is a press on a list cell's arrow soon after a click there (its
+    // list was dropped and put away meanwhile): it drops the list again.
     const QPoint pos = event->position().toPoint();
     const int c = colAtPos(pos), r = rowAtPos(pos);
-    if (event->button() == Qt::LeftButton && c > 0 && r > 0 && currentIndex() != model_->index(r - 1, c - 1)) {
+    const bool onArrow = c > 0 && r > 0 && model_->format(c, r).cellType == TypeComboBox && state() != EditingState
+                         && pos.x() >= visualRect(model_->index(r - 1, c - 1)).right() - SpreadDelegate::comboArrowWidth();
+    if (event->button() == Qt::LeftButton && c > 0 && r > 0
+        && (currentIndex() != model_->index(r - 1, c - 1) || onArrow)) {
         QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(), event->globalPosition(),
                           event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
         mousePressEvent(&press);

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QItemSelectionModel>
 
 namespace keys {
 
@@ -34,17 +35,21 @@ inline QAbstractItemView* shownCellList(SpreadGrid* grid)
     return nullptr;
 }
 
-// Down or Up in a shown list until the item is its current one, then Enter,
-// as a person picks by keys.
+// Down or Up in a shown list until the item is the one it highlights, then
+// Enter, as a person picks by keys.
 inline bool takeFromShownList(QAbstractItemView* list, const QString& item)
 {
     const QModelIndexList found =
         list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, item, 1, Qt::MatchExactly);
     if (found.isEmpty())
         return false;
-    for (int i = 0; i <= list->model()->rowCount() && list->currentIndex() != found.front(); ++i)
-        press(list->currentIndex().row() < found.front().row() ? Qt::Key_Down : Qt::Key_Up);
-    if (list->currentIndex() != found.front())
+    QItemSelectionModel* selection = list->selectionModel();
+    const auto highlighted = [&] { return selection->isSelected(found.front()); };
+    for (int i = 0; i <= list->model()->rowCount() + 1 && !highlighted(); ++i) {
+        const QModelIndexList now = selection->selectedIndexes();
+        press(now.isEmpty() || now.front().row() < found.front().row() ? Qt::Key_Down : Qt::Key_Up);
+    }
+    if (!highlighted())
         return false;
     enter();
     return true;

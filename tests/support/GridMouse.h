@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/SpreadDelegate.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "support/GridKeys.h"
@@ -85,11 +86,32 @@ inline bool spaceOnCell(SpreadGrid* g, int col, int row)
     return true;
 }
 
-// An item of a list cell picked with the mouse: a double click drops the
-// cell's list, the pointer goes to the item and clicks it.
+// The point of a list cell's arrow in the grid's viewport (the cell made
+// active first); a null point when the cell is hidden.
+inline QPoint arrowPoint(SpreadGrid* g, int col, int row)
+{
+    if (cellPoint(g, col, row).isNull())
+        return QPoint();
+    const QRect r = g->cellRect(col, row).translated(-g->viewport()->pos());
+    return QPoint(r.right() - SpreadDelegate::comboArrowWidth() / 2, r.center().y());
+}
+
+// A click on a list cell's arrow, which drops its list.
+inline bool clickCellArrow(SpreadGrid* g, int col, int row)
+{
+    const QPoint at = arrowPoint(g, col, row);
+    if (at.isNull())
+        return false;
+    keys::showActive(g->window());
+    clickInto(g->viewport(), at);
+    return true;
+}
+
+// An item of a list cell picked with the mouse: a click on its arrow drops
+// the cell's list, the pointer goes to the item and clicks it.
 inline bool pickCellItem(SpreadGrid* g, int col, int row, const QString& item)
 {
-    if (!doubleClickCell(g, col, row))
+    if (!clickCellArrow(g, col, row))
         return false;
     QAbstractItemView* list = keys::shownCellList(g);
     if (!list)

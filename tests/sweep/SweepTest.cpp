@@ -483,7 +483,9 @@ protected:
     // Every driven screen opened from the tree and, with `dialogs`, every
     // step of a dialog with a grid, each given to `step`; each line it
     // answers is printed under `tag` with the window. Answers the lines.
-    int eachDrivenWindow(const char* tag, bool dialogs, const std::function<QStringList(WindowSweep&)>& step)
+    // With `dialogs`, the dialogs too (`withScreens`: the sub-screens opened as dialogs as well).
+    int eachDrivenWindow(const char* tag, bool dialogs, const std::function<QStringList(WindowSweep&)>& step,
+                         bool withScreens = false)
     {
         int lines = 0;
         const auto print = [&](const QString& window, const QStringList& answered) {
@@ -506,7 +508,7 @@ protected:
         if (!dialogs)
             return lines;
         QSet<QString> done;
-        eachDialogGrid(false, [&](QWidget* w, const QString& name, int stepNo, SpreadGrid*) {
+        eachDialogGrid(withScreens, [&](QWidget* w, const QString& name, int stepNo, SpreadGrid*) {
             const QString window = QStringLiteral("%1 step %2").arg(name).arg(stepNo);
             if (done.contains(window))
                 return true;
@@ -749,6 +751,19 @@ TEST_F(SweepTest, GridCellsClickedAtThePageEdgesKeepThePage)
 {
     ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
     const int cells = eachDrivenWindow("grid edges", false, [&](WindowSweep& s) { return s.clickCellsAtPageEdges(modal); });
+    EXPECT_GT(cells, 20);
+}
+
+// Every list cell of every report screen and every dialog and sub-screen the
+// sweep opens, by a person's mouse and keys: clicked again to edit it, it takes typed keys
+// (its text, or for a plain list a key that begins no entry changes nothing),
+// and its arrow drops its list, which stays down. One line per cell: window,
+// grid, cell, editable or plain, what was seen.
+TEST_F(SweepTest, EveryListCellTakesTypedKeysAndDropsItsListByItsArrow)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    const int cells =
+        eachDrivenWindow("list cells", true, [&](WindowSweep& s) { return s.listCellsByHand(modal); }, true);
     EXPECT_GT(cells, 20);
 }
 

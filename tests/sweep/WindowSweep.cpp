@@ -15,6 +15,7 @@
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/SSScroll.h"
+#include "platform/controls/SpreadDelegate.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadModel.h"
 #include "platform/controls/SpreadRowDefaults.h"
@@ -31,6 +32,8 @@
 #include "sweep/TypedCell.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QPushButton>
 #include <QDialog>
@@ -1439,6 +1442,122 @@ QStringList WindowSweep::clickCellsAtPageEdges(ModalDriver& modal)
                     log.fail(where, result + coveredBy(g, at));
                 g->setEditMode(false);
             }
+            seen << where + QStringLiteral(": ") + result;
+        }
+    }
+    return seen;
+}
+
+QStringList WindowSweep::listCellsByHand(ModalDriver& modal)
+{
+    QStringList seen;
+    if (!window_)
+        return seen;
+    auto* frame = qobject_cast<ReportScreenFrame*>(window_);
+    desktop::showActive(window_->window());
+    const int interval = QApplication::doubleClickInterval();
+    const auto shownList = [](SpreadGrid* g) -> QAbstractItemView* {
+        for (QComboBox* cb : g->viewport()->findChildren<QComboBox*>())
+            if (cb->view()->isVisible())
+                return cb->view();
+        return nullptr;
+    };
+    for (QPointer<SpreadGrid> g : window_->findChildren<SpreadGrid*>()) {
+        if (!alive())
+            break;
+        if (!g || !g->isVisible() || !g->isEnabled()
+            || (g->operationMode() != spread::OperationNormal && g->operationMode() != spread::OperationRowMode))
+            continue;
+        for (int col = 1; g && alive() && col <= g->maxCols(); ++col) {
+            int row = 0;
+            for (int r = 1; r <= g->maxRows() && !row; ++r)
+                if (g->cellType(col, r) == spread::TypeComboBox && isTypedCell(g, col, r))
+                    row = r;
+            if (!row)
+                continue;
+            const bool editable = g->isComboEditable(col, row);
+            g->setCol(col);
+            g->setRow(row);
+            const int entries = g->typeComboBoxCount();
+            const QString where = QStringLiteral("%1 (%2,%3) %4")
+                                      .arg(label(g))
+                                      .arg(col)
+                                      .arg(row)
+                                      .arg(editable ? QStringLiteral("editable") : QStringLiteral("plain"));
+            const auto pointAt = [&] {
+                if (frame)
+                    frame->ScrollToControl(g, col, row);
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+                return shownPoint(g, col, row);
+            };
+            QPoint at = pointAt();
+            if (at.isNull()) {
+                seen << where + QStringLiteral(": not in view");
+                continue;
+            }
+            const QString before = g->getTextAt(col, row);
+            desktop::click(g->viewport(), at);
+            if (!desktop::waitUntil([&] { return !g || (g->activeCol() == col && g->activeRow() == row); }, 3000)) {
+                seen << where + QStringLiteral(": the click did not make it active");
+                continue;
+            }
+            if (g->editMode())
+                g->setEditMode(false);
+            // Clicked again, later than a double click: a double click's time of none.
+            QApplication::setDoubleClickInterval(0);
+            desktop::click(g->viewport(), at);
+            desktop::waitUntil([&] { return !g || g->editMode(); }, 3000);
+            QApplication::setDoubleClickInterval(interval);
+            if (!g)
+                break;
+            QCoreApplication::processEvents();
+            const bool opened = g->editMode();
+            const bool dropped = shownList(g) != nullptr;
+            const QString typed = editable ? QStringLiteral("7") : QStringLiteral("x");
+            modal.run(
+                [&] {
+                    if (editable)
+                        desktop::key(0xff08);  // BackSpace: the cell's last character
+                    desktop::type(typed);
+                    desktop::enter();
+                },
+                [](QWidget*) {});
+            desktop::waitUntil([&] { return !g || !g->editMode(); }, 3000);
+            if (!g)
+                break;
+            const QString after = g->getTextAt(col, row);
+            const QString want = editable ? before.left(before.size() - 1) + typed : before;
+            QString result = QStringLiteral("second click: %1, list %2; %3%4, Enter: \"%5\" -> \"%6\"")
+                                 .arg(opened ? QStringLiteral("open") : QStringLiteral("not open"))
+                                 .arg(dropped ? QStringLiteral("down") : QStringLiteral("up"))
+                                 .arg(editable ? QStringLiteral("BackSpace, ") : QString())
+                                 .arg(typed)
+                                 .arg(before)
+                                 .arg(after);
+            const bool keysOk = opened && !dropped && after == want;
+            // Its arrow.
+            at = pointAt();
+            const QRect cell = g->cellRect(col, row).translated(-g->viewport()->pos());
+            const QPoint arrow(cell.right() - SpreadDelegate::comboArrowWidth() / 2, at.y());
+            desktop::click(g->viewport(), arrow);
+            const bool down = desktop::waitUntil([&] { return !g || shownList(g); }, 3000);
+            QCoreApplication::processEvents();
+            const bool stays = g && shownList(g);
+            if (stays) {
+                modal.run([] { desktop::escape(); }, [](QWidget*) {});
+                desktop::waitUntil([&] { return !g || !shownList(g); }, 3000);
+            }
+            if (!g)
+                break;
+            if (g->editMode())
+                g->setEditMode(false);
+            // A list of no entries has nothing to drop.
+            result += QStringLiteral("; arrow: list %1 (%2 entries)")
+                          .arg(stays ? QStringLiteral("down") : down ? QStringLiteral("down, then up") : QStringLiteral("up"))
+                          .arg(entries);
+            if (!keysOk || (entries > 0 && !stays))
+                log.fail(where, result);
             seen << where + QStringLiteral(": ") + result;
         }
     }

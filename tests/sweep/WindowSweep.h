@@ -100,6 +100,15 @@ public:
     // the first cell again: that cell opens, not the one Enter reached. One
     // line per grid: window, grid, cell, where Enter went and what opened.
     QStringList clickAfterEnter(ModalDriver& modal);
+    // Every list cell of every shown grid that lets the user at its cells (the
+    // first row of each column where it is one): clicked, then clicked again
+    // later than a double click, the cell opens with its list up; Backspace
+    // and 7 then Enter leave the typed text in a list that takes text, x and
+    // Enter leave a plain list as it was; a click on its arrow drops its list,
+    // which is still down once the click is over (a list of no entries shows
+    // none). One line per cell: window,
+    // grid, cell, editable or plain, what was seen.
+    QStringList listCellsByHand(ModalDriver& modal);
     // In every shown grid that lets the user at its cells, rows added by a
     // person's clicks and keys: a value typed into the last row a person
     // types into, 行挿入 pressed on row 1 and 行削除 pressed on row 1 until

@@ -304,7 +304,8 @@ TEST_F(frmH40Test, RecalculationOpensHiddenComposesAndSavesKeepingTheTypedSenten
 }
 
 // A pick in a list cell of the construction grid is the cell's change: by
-// keys (F4, Down, Enter) and by the mouse (the list dropped and its item clicked).
+// keys (F4, Down, Enter), by the mouse (the list dropped by its arrow and its
+// item clicked) and by a double click that opens the cell and Alt+Down.
 struct ConstructionPick {
     const char* how;
     bool (*pick)(SpreadGrid* grid, int col, int row, const QString& item);
@@ -315,10 +316,11 @@ const ConstructionPick kConstructionPicks[] = {
          return keys::pickGridCell(g->window(), g, col, row, item);
      }},
     {"mouse", mouse::pickCellItem},
-    {"double click, Down, Enter",
+    {"double click, Alt+Down, Down, Enter",
      [](SpreadGrid* g, int col, int row, const QString& item) {
          if (!mouse::doubleClickCell(g, col, row))
              return false;
+         keys::press(Qt::Key_Down, Qt::AltModifier);
          QAbstractItemView* list = keys::shownCellList(g);
          return list && keys::takeFromShownList(list, item);
      }},

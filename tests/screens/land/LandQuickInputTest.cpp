@@ -480,7 +480,7 @@ TEST_F(LandQuickInputTest, FrontageCombosListTheMastersAsStoredAndDeleteAsks)
     d.close();
 }
 
-// The frontage road grid's lists, dropped by a double click, show each item
+// The frontage road grid's lists, dropped by their arrows, show each item
 // whole, however narrow the column: the (建築基準法) items differ only in
 // their middles.
 TEST_F(LandQuickInputTest, FrontageListsShowTheirItemsWhole)
@@ -490,7 +490,7 @@ TEST_F(LandQuickInputTest, FrontageListsShowTheirItemsWhole)
     ASSERT_TRUE(keys::showActive(&d));
     for (int col : {1, 5, 6}) {
         SCOPED_TRACE(col);
-        ASSERT_TRUE(mouse::doubleClickCell(d.RoadGrid(), col, 1));
+        ASSERT_TRUE(mouse::clickCellArrow(d.RoadGrid(), col, 1));
         QAbstractItemView* list = keys::shownCellList(d.RoadGrid());
         ASSERT_NE(list, nullptr);
         const QFontMetrics fm(list->font());
