@@ -8,6 +8,7 @@
 #include "platform/vb/Variant.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -208,7 +209,39 @@ PickListRect PickListModel::KeepClear(const PickListRect& placed, std::int32_t f
         // Whatever it covers, it stays by its cell.
         return placed;
     }
-    if (!clear.ownWindow && beside(0, screenWidth, out))
+    if (clear.ownWindow || !beside(0, screenWidth, out))
+        return placed;
+    // Beside the inputs it would stand past the screen, over the panes beside
+    // it, whose controls are another window's: it stays within the screen,
+    // in the place nearest its field that covers none of the screen's inputs,
+    // or else below its field.
+    const PickListRect& field = clear.cell;
+    const std::int32_t topBound = std::max<std::int32_t>(0, clear.frame.top);
+    const std::int32_t bottomBound = std::min(screenHeight, clear.frame.bottom());
+    constexpr std::int32_t step = 150;
+    bool found = false;
+    std::int64_t nearest = 0;
+    PickListRect c{0, 0, placed.width, placed.height};
+    // On steps from where it was placed, so that place itself is among them.
+    const auto from = [](std::int32_t at, std::int32_t bound) { return at - std::max(0, (at - bound) / step) * step; };
+    for (c.top = from(placed.top, topBound); c.bottom() <= bottomBound; c.top += step) {
+        for (c.left = from(placed.left, leftBound); c.right() <= rightBound; c.left += step) {
+            if (c.overlaps(field) || coversInput(c, false))
+                continue;
+            // Nearest the field first, then nearest where it was placed.
+            const std::int64_t dx = std::max({0, c.left - field.right(), field.left - c.right()});
+            const std::int64_t dy = std::max({0, c.top - field.bottom(), field.top - c.bottom()});
+            const std::int64_t away = (dx + dy) * 100000 + std::abs(c.left - placed.left) + std::abs(c.top - placed.top);
+            if (!found || away < nearest) {
+                found = true;
+                nearest = away;
+                out = c;
+            }
+        }
+    }
+    if (found)
         return out;
-    return placed;
+    PickListRect within = placed;
+    within.left = std::max(leftBound, std::min(placed.left, rightBound - placed.width));
+    return within;
 }

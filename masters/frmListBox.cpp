@@ -176,7 +176,9 @@ void frmListBox::SetPos(QWidget* control, bool right, std::int32_t& col, std::in
     PickListRect r = PickListModel::Place(a);
     if (keepClear_) {
         PickListClear clear = clearOf(control, m.twipsPerPixelX, m.twipsPerPixelY);
-        clear.cell = PickListRect{a.x + a.cellX, a.y + a.cellY, a.cellWidth, a.cellHeight};
+        // A grid's cell, or the field itself.
+        clear.cell = a.grid ? PickListRect{a.x + a.cellX, a.y + a.cellY, a.cellWidth, a.cellHeight}
+                            : PickListRect{a.x, a.y, a.width, a.height};
         r = PickListModel::KeepClear(r, a.y + (a.grid ? a.cellY : 0), clear, a.screenWidth, a.screenHeight);
     }
     // The place and size are the whole window's, its title row included (and

@@ -1,6 +1,7 @@
 #include "common/widgets/WizardFrameBase.h"
 
 #include "common/widgets/CancelButton.h"
+#include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/KeyboardForm.h"
 #include "platform/controls/SpreadGrid.h"
@@ -77,8 +78,16 @@ WizardFrameBase::WizardFrameBase(const QString& className, const QString& title,
     progress_->setValue(0);
     msg_ = new QLabel(bar_);
     msg_->setObjectName(QStringLiteral("lblMsg"));
-    connect(back_, &QPushButton::clicked, this, [this] { GoBack(); });
-    connect(next_, &QPushButton::clicked, this, [this] { GoNext(); });
+    connect(back_, &QPushButton::clicked, this, [this] {
+        const int from = step_;
+        GoBack();
+        moved(from);
+    });
+    connect(next_, &QPushButton::clicked, this, [this] {
+        const int from = step_;
+        GoNext();
+        moved(from);
+    });
     SetCancelButton(this, cancel_);
 
     auto* status = new QHBoxLayout;
@@ -123,6 +132,33 @@ void WizardFrameBase::EnterMovesFocus()
 void WizardFrameBase::SetGridIme(SpreadGrid* grid, bool on)
 {
     connect(grid, &SpreadGrid::gotFocus, this, [this, on] { ime_.SetIMEMode(on); });
+}
+
+void WizardFrameBase::moved(int from)
+{
+    // The button pressed keeps the focus otherwise, so typing reaches
+    // nothing; a refused move leaves it where the refusal put it.
+    if (step_ != from)
+        FocusStep(step_);
+}
+
+QWidget* WizardFrameBase::FirstFieldOf(int step)
+{
+    if (step < 1 || step > StepCount())
+        return nullptr;
+    QWidget* frame = StepFrame(step);
+    for (int i = 0; i <= focus_.UpperBound(); ++i) {
+        QWidget* w = focus_.ControlAt(i);
+        if (w && frame->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
+void WizardFrameBase::FocusStep(int step)
+{
+    if (QWidget* w = FirstFieldOf(step))
+        SetFocusPair(this, w);
 }
 
 void WizardFrameBase::setUpStepNumber(int step)

@@ -54,12 +54,19 @@ protected:
     void EnterMovesFocus();
     // The grid opens (`on`) or closes the input method when it takes the focus.
     void SetGridIme(SpreadGrid* grid, bool on);
-    // 次へ and 戻る; a wizard may refuse the move.
+    // 次へ and 戻る; a wizard may refuse the move. A step they show takes the
+    // focus into its first field.
     virtual void GoNext() { setUpStepNumber(step_ + 1); }
     virtual void GoBack() { setUpStepNumber(step_ - 1); }
+    // The first visible, enabled control of step n in the Enter order; null for none.
+    QWidget* FirstFieldOf(int step);
+    // The focus into step n's first field, where it has one.
+    void FocusStep(int step);
     ClsIME& ImeContext() { return ime_; }
 
 private:
+    void moved(int from);
+
     QString title_;
     int step_ = 0;
     std::vector<QWidget*> frames_;

@@ -235,6 +235,8 @@ ctl::ImNumber* QuickInputDialog::AddNumber(int index, const QString& column, con
     n->setFormat(format);
     n->setMinMax(min, max);
     n->setShowContextMenu(false);
+    // A figure takes one line: the row it stands in does not make it taller.
+    n->setSizePolicy(n->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     ctl::setTabIndex(n, nextTab_++);
     connect(n, &ctl::ImEdit::changed, this, &QuickInputDialog::fieldChanged);
     fields_.push_back(Field{index, n, column, QString(), true, -1});

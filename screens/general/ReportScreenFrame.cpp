@@ -611,6 +611,7 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
             readReport.emplace(*hdb_);
         count_ = GetMstCatalogue(catalogue_);
         pick_->SetDatabase(mdb_ && mdb_->isOpen() ? mdb_.get() : nullptr);
+        hideButtonsWithoutField();
         setupPages(blnShow || !staysHidden_);
         limitRowTexts();
         if (blnShow)
@@ -1829,12 +1830,28 @@ void ReportScreenFrame::mnuEditRepText_Click()
         ShowRepText(target);
 }
 
+void ReportScreenFrame::hideButtonsWithoutField()
+{
+    // A master or phrase button whose text box the screen does not have
+    // would act on nothing.
+    for (const auto& [button, text] : dropTargets_)
+        if (!ImText1.value(text))
+            if (ctl::SSCommand* b = cmdDrop.value(button))
+                b->hide();
+    for (const auto& [button, text] : repTextTargets_)
+        if (!ImText1.value(text))
+            if (ctl::SSCommand* b = cmdRepText.value(button))
+                b->hide();
+}
+
 void ReportScreenFrame::cmdDrop_Click(int index)
 {
     for (size_t i = 0; i < dropTargets_.size(); ++i) {
         if (dropTargets_[i].first != index)
             continue;
         ctl::ImText* field = ImText1.value(dropTargets_[i].second);
+        if (!field)
+            return;
         const QString chosen = masterpick::PickText(catalogue_, count_, FindMstIndex(catalogue_, count_, dropMasters_[i]));
         if (field && !chosen.isEmpty())
             field->setSelText(chosen);

@@ -370,6 +370,8 @@ private:
     void gridRightClick(SpreadGrid* grid, int col, int row);
     // Enter in each grid of the screen walks its cells, then the Enter order.
     void walkGridsOnEnter();
+    // Hides the master and phrase buttons whose text box the screen lacks.
+    void hideButtonsWithoutField();
     void gridEnter(SpreadGrid* grid);
     // The Enter move from a control (a grid's cells first with `grid`); the
     // control that is current afterwards.

@@ -40,7 +40,9 @@ bool WizardFrame::Start()
     if (const auto refusal = CheckInputs()) {
         ui::msgBox(refusal->message, ui::MsgIcon::Exclamation);
         setUpStepNumber(refusal->step);
-        focusStep(refusal->step);
+        // The 開始 that had the focus is off on any other step: the next key
+        // goes to the field the message named, the step's first in the Enter order.
+        FocusStep(refusal->step);
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -53,25 +55,6 @@ bool WizardFrame::Start()
         ui::msgBox(QStringLiteral("完了しました。"), ui::MsgIcon::Information);
     accept();
     return true;
-}
-
-QWidget* WizardFrame::firstFieldOf(int step)
-{
-    QWidget* frame = StepFrame(step);
-    for (int i = 0; i <= Focus().UpperBound(); ++i) {
-        QWidget* w = Focus().ControlAt(i);
-        if (w && frame->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled())
-            return w;
-    }
-    return nullptr;
-}
-
-void WizardFrame::focusStep(int step)
-{
-    // The 開始 that had the focus is off on any other step: the next key goes
-    // to the field the message named, the step's first in the Enter order.
-    if (QWidget* w = firstFieldOf(step))
-        SetFocusPair(this, w);
 }
 
 bool WizardFrame::OpenReport(const QString& folder, std::int32_t report, const std::function<void()>& fill)
@@ -95,7 +78,7 @@ void WizardFrame::RunModal()
 {
     // The bar's buttons are made before the steps, so the window would give
     // its first focus to 次へ, where typing reaches nothing.
-    if (QWidget* w = firstFieldOf(1))
+    if (QWidget* w = FirstFieldOf(1))
         w->setFocus(Qt::TabFocusReason);
     exec();
     db_.close();

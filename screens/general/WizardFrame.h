@@ -54,9 +54,6 @@ protected:
     std::int32_t ReportNo() const { return report_; }
 
 private:
-    void focusStep(int step);
-    QWidget* firstFieldOf(int step);
-
     dao::Database db_;
     std::int32_t report_ = 0;
 };

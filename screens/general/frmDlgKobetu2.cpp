@@ -50,8 +50,10 @@ frmDlgKobetu2::frmDlgKobetu2(QWidget* parent)
     // the next change and is never stored.
     ctl::setReadOnly(Number(kProduct), true);
     ctl::setTabStop(Number(kProduct), false);
-    grid->addWidget(new QLabel(QStringLiteral("個別格差："), area), 2, 5, 1, 2, Qt::AlignRight);
+    // The result's caption stands left of its box, under the factors.
+    grid->addWidget(new QLabel(QStringLiteral("個別格差："), area), 2, 4, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(AddNumber(kResult, QString(), QStringLiteral("0.00"), 0, 9.99), 2, 6);
+    grid->setRowStretch(3, 1);
     resize(520, 260);
 }
 

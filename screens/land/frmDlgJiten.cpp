@@ -208,7 +208,8 @@ void frmDlgJiten::Open(const QString& toriJiten, const QString& kakakuJiten, int
     table_.basis = hendoKbn == 0 || hendoKbn == 3 ? JitenTable::Monthly
                    : hendoKbn == 1                ? JitenTable::Yearly
                                                   : JitenTable::None;
-    // Without a stored table the periods are built at once, by year.
+    // Without a stored table the periods are built when the user picks an
+    // interval; a click on the one shown picks it too.
     table_.interval = JitenTable::Year;
     showSelections();
     dates_[0]->setText(toriJiten);
@@ -240,8 +241,6 @@ void frmDlgJiten::read()
             mark_.take(*db_);
             LoadJitenRows(*db_, link_, bukken_, table_, openedDates_[0], openedDates_[1]);
         }
-        else if (MakeJitenKikan(table_, openedDates_[0], openedDates_[1]))
-            CalcJitenHyoRitu(table_);
     } catch (const vb::VbError& e) {
         // The stored table was not read whole: it must not be saved over.
         readFailed_ = true;

@@ -99,21 +99,39 @@ void ManValueFrame::buildPages()
         QGridLayout* page = AddPage(p.caption, p.jumpCaption);
         int r = 0;
         QHBoxLayout* line = nullptr;
+        bool lineFull = false;
         for (const Desc::Item& item : p.items) {
             QWidget* w = itemWidget(item);
             if (!w)
                 continue;
-            if (!item.sameLine || !line) {
+            // A grid or a text box fills its line: the buttons of the next
+            // box stand on a line of their own above it, not beyond the page.
+            if (!item.sameLine || !line || lineFull) {
                 auto* holder = new QWidget(Container()->canvas());
                 line = new QHBoxLayout(holder);
                 line->setContentsMargins(0, 0, 0, 0);
                 line->addStretch(1);
                 page->addWidget(holder, r++, 0, 1, 2);
+                lineFull = false;
             }
             // Before the stretch that keeps the line to the left.
             line->insertWidget(line->count() - 1, w);
+            lineFull = lineFull || fillsLine(item);
         }
     }
+}
+
+bool ManValueFrame::fillsLine(const Desc::Item& item) const
+{
+    if (item.kind == Desc::Item::Kind::Grid)
+        return true;
+    if (item.kind != Desc::Item::Kind::Field)
+        return false;
+    for (const Desc::Field& f : model_->desc().fields)
+        if (f.index == item.index && f.kind == Desc::Field::Kind::Text && f.multiLine &&
+            (item.text.isEmpty() || item.text == f.column))
+            return true;
+    return false;
 }
 
 QWidget* ManValueFrame::itemWidget(const Desc::Item& item)

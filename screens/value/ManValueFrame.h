@@ -73,6 +73,8 @@ private:
     bool saveBeforeBun();
     void buildPages();
     SpreadGrid* addGrid(const ManScreenDesc::Grid& g);
+    // Whether the item leaves no room beside it on its line.
+    bool fillsLine(const ManScreenDesc::Item& item) const;
     // The control of a page item, made and declared; nullptr for none.
     QWidget* itemWidget(const ManScreenDesc::Item& item);
     QWidget* addField(const ManScreenDesc::Field& f);

@@ -260,6 +260,74 @@ TEST_F(DialogFocusTest, AfterTheGroupWizardsRefusalTheFocusIsInTheFieldItNames)
     ui::setMsgHandler(recorder);
 }
 
+// The wizards of the tree window's task pane, walked by 次へ and 戻る with
+// the mouse and with their access keys: each step shown comes with the focus
+// in its first field, so the next key goes there, as when the wizard opens.
+TEST_F(DialogFocusTest, EachWizardStepShownByNextOrBackHasTheFocusInItsFirstField)
+{
+    const ui::MsgHandler recorder = ui::setMsgHandler({});
+    for (const char* pane : {"sspMenu_0", "sspMenu_2", "sspMenu_3"}) {
+        SCOPED_TRACE(pane);
+        QPushButton* task = window.tree->findChild<QPushButton*>(QString::fromLatin1(pane));
+        ASSERT_NE(task, nullptr);
+        QStringList faults;
+        QString typed;
+        const auto drive = [&](QWidget* m) {
+            auto* w = static_cast<WizardFrame*>(m);
+            clsFocus order;
+            order.SetControls(w);
+            const auto firstOf = [&](int step) -> QWidget* {
+                for (int i = 0; i <= order.UpperBound(); ++i)
+                    if (QWidget* c = order.ControlAt(i);
+                        c && w->StepFrame(step)->isAncestorOf(c) && c->isVisible() && c->isEnabled())
+                        return c;
+                return nullptr;
+            };
+            const auto check = [&](const char* how) {
+                QWidget* first = firstOf(w->upStepNumber());
+                if (first && !desktop::waitUntil([first] { return ctl::controlOf(QApplication::focusWidget()) == first; },
+                                                 5000))
+                    faults << QStringLiteral("step %1 by %2: the focus is on %3, not on %4")
+                                  .arg(w->upStepNumber())
+                                  .arg(QString::fromUtf8(how),
+                                       QString::fromStdString(desktop::describe(QApplication::focusWidget())),
+                                       QString::fromStdString(desktop::describe(first)));
+            };
+            // The steps up to the last by clicks on 次へ, back by clicks on 戻る.
+            while (w->upStepNumber() < w->StepCount() && faults.isEmpty()) {
+                desktop::click(w->NextButton());
+                check("a click on 次へ");
+            }
+            while (w->upStepNumber() > 1 && faults.isEmpty()) {
+                desktop::click(w->BackButton());
+                check("a click on 戻る");
+            }
+            // And by the keys: Alt+N, Alt+B.
+            if (faults.isEmpty()) {
+                desktop::alt(XK_n);
+                desktop::waitUntil([w] { return w->upStepNumber() == 2; }, 5000);
+                check("Alt+N");
+            }
+            // On the owner wizard the names typed there reach the owner list.
+            if (faults.isEmpty() && QString::fromLatin1(pane) == QStringLiteral("sspMenu_0")) {
+                desktop::type(QStringLiteral("A"));
+                desktop::enter();
+                auto* owners = w->findChild<SpreadGrid*>(QStringLiteral("vaSpread1_2"));
+                desktop::waitUntil([owners] { return !owners->getTextAt(1, 1).isEmpty(); }, 5000);
+                typed = owners->getTextAt(1, 1);
+            }
+            desktop::click(w->CancelButton());
+        };
+        ModalPoll wizard(ModalPoll::Focused, [](QWidget* m) { return qobject_cast<WizardFrame*>(m) != nullptr; });
+        ASSERT_TRUE(wizard.run([task] { desktop::click(task); }, drive)) << wizard.fault().toStdString();
+        EXPECT_FALSE(wizard.forced()) << wizard.fault().toStdString();
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+        if (QString::fromLatin1(pane) == QStringLiteral("sspMenu_0"))
+            EXPECT_EQ(typed, QStringLiteral("A"));
+    }
+    ui::setMsgHandler(recorder);
+}
+
 // A message box, shown for real, gives the focus back to the field that had
 // it: 時点修正... on the standard lot without a valuation date.
 TEST_F(DialogFocusTest, TheFocusComesBackToTheFieldAfterAMessageBox)

@@ -92,8 +92,10 @@ protected:
 
     // Every field of the window that floats a list, in the Enter order: a
     // click reaches it, its list shows over none of the window's controls.
+    // Nor, where `beside` is given, over that window's controls; then, with
+    // no free place in the owner, below or above its field.
     static QStringList clickEveryListField(QWidget* owner, PickListOwner* pick,
-                                           const std::function<void(QWidget*)>& show)
+                                           const std::function<void(QWidget*)>& show, QWidget* beside = nullptr)
     {
         QStringList faults;
         clsFocus order;
@@ -115,10 +117,19 @@ protected:
                 faults << QStringLiteral("no list beside %1").arg(QString::fromStdString(desktop::describe(f)));
                 continue;
             }
-            const QString over = covered(owner, list);
+            // Where the screen has no free place for it, the list of a screen
+            // stands below (or above) its field, whatever of the screen it covers.
+            const QRect at = list->frameGeometry();
+            const QRect field(f->mapToGlobal(QPoint(0, 0)), f->size());
+            const bool byField = beside && (qAbs(at.top() - field.bottom() - 1) <= 3 || qAbs(at.bottom() + 1 - field.top()) <= 3);
+            const QString over = byField ? QString() : covered(owner, list);
             if (!over.isEmpty())
                 faults << QStringLiteral("the list of %1 lies over %2")
                               .arg(QString::fromStdString(desktop::describe(f)), over);
+            const QString overBeside = beside ? covered(beside, list) : QString();
+            if (!overBeside.isEmpty())
+                faults << QStringLiteral("the list of %1 lies over the window beside: %2")
+                              .arg(QString::fromStdString(desktop::describe(f)), overBeside);
         }
         return faults;
     }
@@ -312,7 +323,8 @@ TEST_F(PickListPlaceTest, OnEveryScreenEachListLeavesTheFieldsFree)
         if (!s->PickList())
             return;
         ++screens;
-        for (const QString& f : clickEveryListField(s, s->PickList(), [s](QWidget* f) { s->ScrollToControl(f); }))
+        for (const QString& f : clickEveryListField(s, s->PickList(), [s](QWidget* f) { s->ScrollToControl(f); },
+                                                    window.tree))
             faults << name + QStringLiteral(": ") + f;
     });
     std::printf("[place] %d screens\n", screens);

@@ -7,6 +7,7 @@
 #include "common/Folders.h"
 #include "common/IniFiles.h"
 #include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
 #include "common/widgets/WindowPos.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include <X11/keysym.h>

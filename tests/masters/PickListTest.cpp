@@ -170,7 +170,7 @@ TEST(PickListPlace, LeavesTheOwnersInputsFree)
 // A screen beside the tree pane, its grid as wide as it shows, no room beside
 // the grid within the screen: a cell's list stays by its cell, over its own
 // grid (below it, or beside the cell where below covers another control),
-// never out over the pane, where a field's list still goes.
+// and a field's list below its field, never out over the pane.
 TEST(PickListPlace, AGridsListStaysByItsCellOverTheScreen)
 {
     const std::int32_t sw = kScreenW * 15, sh = kScreenH * 15;
@@ -188,7 +188,8 @@ TEST(PickListPlace, AGridsListStaysByItsCellOverTheScreen)
     const Case cases[] = {
         {"below the cell, over its grid", true, {grid}, below},
         {"right of the cell where below covers another control", true, {grid, other}, {9480, 3000, 2190, 3240}},
-        {"a field: beside the inputs, past the screen", false, {grid}, {5580 - 60 - 2190, 3000, 2190, 3240}},
+        {"a field: within the screen, nearest its cell where it covers nothing", false, {grid},
+         {7290, 6600, 2190, 3240}},
     };
     for (const Case& c : cases) {
         PickListClear clear{false, screen, c.inputs};
@@ -201,6 +202,13 @@ TEST(PickListPlace, AGridsListStaysByItsCellOverTheScreen)
         EXPECT_EQ(r.width, c.want.width) << c.what;
         EXPECT_EQ(r.height, c.want.height) << c.what;
     }
+    // No room anywhere in the screen: below its field, ending with the screen.
+    PickListClear full{false, screen, {{5280, 1500, sw - 5280, 9000}}};
+    full.cell = cell;
+    const PickListRect past{sw - 1000, 3300, 2190, 3240};
+    const PickListRect r = PickListModel::KeepClear(past, 3000, full, sw, sh);
+    EXPECT_EQ(r.left, sw - 2190);
+    EXPECT_EQ(r.top, 3300);
 }
 
 TEST_F(PickListTest, ListsTheCategoryAndSelectsTheLastExactMatch)

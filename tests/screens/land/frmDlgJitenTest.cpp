@@ -62,7 +62,7 @@ protected:
     std::int32_t storedRows() { return count("SELECT COUNT(*) FROM T_JITEN WHERE F_BUKKEN_CODE = ?", {kJitenNode}); }
 };
 
-TEST_F(JitenDialogTest, WithoutStorageBuildsYearsAtOnceAndAnswersTheChainedRate)
+TEST_F(JitenDialogTest, WithoutStorageBuildsNothingUntilAnIntervalIsPickedAndAnswersTheChainedRate)
 {
     JitenCallArgs a = args("2021/07/01", "2023/01/01", false);
     a.hendoKbn = 1;  // 年率
@@ -74,6 +74,10 @@ TEST_F(JitenDialogTest, WithoutStorageBuildsYearsAtOnceAndAnswersTheChainedRate)
         EXPECT_TRUE(d.IntervalOption(0)->isChecked());
         EXPECT_TRUE(d.BasisOption(1)->isChecked());
         shownAtOpening << d.AverageField()->text() << d.RituField()->text();
+        EXPECT_EQ(jitenGridRow(d, 1), QStringList({"から(以上)", ""}));
+        EXPECT_EQ(jitenGridRow(d, 3), QStringList({"月数", ""}));
+        // The interval shown, picked, builds the periods.
+        d.IntervalOption(0)->click();
         EXPECT_EQ(jitenGridRow(d, 0), QStringList({"", "1", "2"}));
         EXPECT_EQ(jitenGridRow(d, 1), QStringList({"から(以上)", "2021/07/01", "2022/07/01"}));
         EXPECT_EQ(jitenGridRow(d, 2), QStringList({"まで(未満)", "2022/07/01", "2023/01/01"}));
@@ -242,6 +246,7 @@ TEST_F(JitenDialogTest, BadDatesLeaveTheTableAsItWas)
 {
     frmDlgJiten d;
     d.Open("2021/03/01", "2022/03/01", 1, 0, "", 1, 0, 0, nullptr, 0, 0);
+    d.IntervalOption(0)->click();
     jitenTypeRate(d, 1, 2);
     const QStringList before = jitenGridRow(d, 1);
     ASSERT_EQ(before.size(), 3);
@@ -282,6 +287,7 @@ TEST_F(JitenDialogTest, OptionItemGivesMonthModeAndDigits)
     d.Open("2021/03/20", "2021/09/01", 1, 0, "", 2, 1, 1, nullptr, 0, 0);
     EXPECT_EQ(d.KetaList()->text(), "2-小数点2桁");
     EXPECT_EQ(d.RoundList()->text(), "1-切り捨て");
+    d.IntervalOption(0)->click();
     EXPECT_EQ(jitenGridRow(d, 1), QStringList({"から(以上)", "2021/04/01"}));
     EXPECT_EQ(d.RituField()->text(), "100.00");
 }
