@@ -6,6 +6,7 @@
 #include "desktop/DesktopTreeTest.h"
 
 #include "platform/controls/SSCommand.h"
+#include "platform/controls/SSPanel.h"
 #include "platform/controls/SSScroll.h"
 #include "screens/value/ManValueFrame.h"
 #include "support/DesktopInput.h"
