@@ -430,7 +430,10 @@ private:
         sqlite3_int64 good = 0;
         for (;;) {
             const sqlite3_int64 x =
-                static_cast<sqlite3_uint64>(top - bad) <= step ? top : bad + static_cast<sqlite3_int64>(step);
+                // In unsigned arithmetic: from a negative rowid the distance to the top passes the signed range.
+                static_cast<sqlite3_uint64>(top) - static_cast<sqlite3_uint64>(bad) <= step
+                    ? top
+                    : static_cast<sqlite3_int64>(static_cast<sqlite3_uint64>(bad) + step);
             if (reachable(x)) {
                 good = x;
                 break;
@@ -440,8 +443,12 @@ private:
             bad = x;
             step *= 2;
         }
-        while (good - bad > 1) {
-            const sqlite3_int64 mid = bad + (good - bad) / 2;
+        const auto distance = [](sqlite3_int64 from, sqlite3_int64 to) {
+            return static_cast<sqlite3_uint64>(to) - static_cast<sqlite3_uint64>(from);
+        };
+        while (distance(bad, good) > 1) {
+            const sqlite3_int64 mid =
+                static_cast<sqlite3_int64>(static_cast<sqlite3_uint64>(bad) + distance(bad, good) / 2);
             if (reachable(mid))
                 good = mid;
             else
