@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/controls/SpreadGrid.h"
-#include "support/EventWait.h"
 #include "support/KeySend.h"
 
 #include <QAbstractItemView>
@@ -31,7 +30,7 @@ inline QAbstractItemView* shownCellList(SpreadGrid* grid)
         for (QComboBox* combo : grid->viewport()->findChildren<QComboBox*>())
             if (combo->view()->isVisible())
                 return combo->view();
-        waitForEvents();
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
     return nullptr;
 }

@@ -9,7 +9,6 @@
 #include "document/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "shell/frmMenu.h"
-#include "support/EventWait.h"
 #include "support/KeySend.h"
 
 #include <QCoreApplication>
@@ -66,7 +65,7 @@ struct MainWindowTree {
                     return b;
             if (deadline.hasExpired())
                 return nullptr;
-            waitForEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         }
     }
 };
