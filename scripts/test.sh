@@ -10,6 +10,7 @@ if [ "${CI:-}" = "true" ]; then
 fi
 start=$(date +%s)
 "$root/scripts/deps.sh"
+installed=$(date +%s)
 # `times` reports the finished children of this shell; run in $(...) it
 # would report those of the subshell, which has none.
 times_file="$(mktemp)"
@@ -46,7 +47,9 @@ fi
 benched=$(date +%s)
 status=0
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)") || status=$?
-echo "build: $((built - start)) s, benchmarks: $((benched - built)) s, tests: $(( $(date +%s) - benched )) s"
-awk -v c="$build_cpu" -v l="$lines" 'BEGIN { printf "build CPU: %.1f s for %d lines, %.1f s per 1,000 lines\n", c, l, (l > 0 ? c * 1000 / l : 0) }'
+tested=$(date +%s)
 "$root/scripts/clang_check.sh" HEAD~1 || status=$?  # what the last commit (a merge: the branch) changed parses with clang too
+awk -v c="$build_cpu" -v l="$lines" 'BEGIN { printf "build CPU: %.1f s for %d lines, %.1f s per 1,000 lines\n", c, l, (l > 0 ? c * 1000 / l : 0) }'
+# Last, where a person looks: where the time went.
+echo "packages: $((installed - start)) s, build: $((built - installed)) s, benchmarks: $((benched - built)) s, tests: $((tested - benched)) s, clang check: $(( $(date +%s) - tested )) s; in all $(( $(date +%s) - start )) s"
 exit $status
