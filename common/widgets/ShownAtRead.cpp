@@ -1,9 +1,9 @@
 #include "common/widgets/ShownAtRead.h"
 
 #include "common/ChangedElsewhereBox.h"
+#include "common/widgets/StoreOverAsk.h"
 #include "platform/notice/MessageBox.h"
 
-#include <QApplication>
 #include <QString>
 #include <QStringList>
 
@@ -35,16 +35,11 @@ dao::ReadMark::Laid ShownAtRead::LayTypedOverRead(const std::function<void()>& r
         for (std::size_t i = 0; i < shown.size(); ++i)
             if (TypedIn(shown[i]) && shown[i].value != wasRead[i].value)
                 typed << QStringLiteral("・") + (shown[i].value.isEmpty() ? QStringLiteral("（空欄）") : shown[i].value);
-        int hourglasses = 0;  // the box without the save's hourglass, as AskStoreOver shows its own
-        while (QApplication::overrideCursor()) {
-            QApplication::restoreOverrideCursor();
-            ++hourglasses;
-        }
-        ui::msgBox(ChangedElsewhereHead(machine) + QStringLiteral("\r\n\r\nこの画面で入力した内容：\r\n") +
-                       typed.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n画面を読み直しました。"),
-                   ui::MsgIcon::Exclamation);
-        for (int i = 0; i < hourglasses; ++i)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+        WithoutHourglass([&] {
+            ui::msgBox(ChangedElsewhereHead(machine) + QStringLiteral("\r\n\r\nこの画面で入力した内容：\r\n") +
+                           typed.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n画面を読み直しました。"),
+                       ui::MsgIcon::Exclamation);
+        });
         return dao::ReadMark::Laid::NotLaid;
     }
     // A grid row counts as one value: changed there in any cell typed in.

@@ -4,15 +4,21 @@
 
 #include <QApplication>
 
-bool AskStoreOver(const QString& machine)
+void WithoutHourglass(const std::function<void()>& show)
 {
     int hourglasses = 0;
     while (QApplication::overrideCursor()) {
         QApplication::restoreOverrideCursor();
         ++hourglasses;
     }
-    const bool over = AskStoreOverChangeElsewhere(machine);
+    show();
     for (int i = 0; i < hourglasses; ++i)
         QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+bool AskStoreOver(const QString& machine)
+{
+    bool over = false;
+    WithoutHourglass([&] { over = AskStoreOverChangeElsewhere(machine); });
     return over;
 }
