@@ -222,8 +222,12 @@ PickListRect PickListModel::KeepClear(const PickListRect& placed, std::int32_t f
     bool found = false;
     std::int64_t nearest = 0;
     PickListRect c{0, 0, placed.width, placed.height};
-    // On steps from where it was placed, so that place itself is among them.
-    const auto from = [](std::int32_t at, std::int32_t bound) { return at - std::max(0, (at - bound) / step) * step; };
+    // On steps from where it was placed, so that place itself is among them,
+    // the first at or past the bound (placed above its field, it may have
+    // started past the screen's top).
+    const auto from = [](std::int32_t at, std::int32_t bound) {
+        return at >= bound ? at - (at - bound) / step * step : at + (bound - at + step - 1) / step * step;
+    };
     for (c.top = from(placed.top, topBound); c.bottom() <= bottomBound; c.top += step) {
         for (c.left = from(placed.left, leftBound); c.right() <= rightBound; c.left += step) {
             if (c.overlaps(field) || coversInput(c, false))

@@ -211,6 +211,31 @@ TEST(PickListPlace, AGridsListStaysByItsCellOverTheScreen)
     EXPECT_EQ(r.top, 3300);
 }
 
+// A screen low in the main window: the list placed above its field reaches
+// past the screen's top and covers a field there; beside the inputs on its
+// rows the screen has no room. It takes the free place nearest its field
+// inside the screen, not one above the screen's top.
+TEST(PickListPlace, AFieldsListPlacedPastTheScreensTopComesBackIntoIt)
+{
+    const std::int32_t sw = kScreenW * 15, sh = kScreenH * 15;
+    const PickListRect screen{5280, 6000, sw - 5280, 5400};
+    const PickListRect field{6000, 7500, 3000, 300};
+    const PickListRect above{6000, 7500 - 3240, 1900, 3240};
+    PickListClear clear;
+    clear.frame = screen;
+    clear.inputs = {field, {6000, 6500, 2000, 300}, {5400, 8000, 3000, 300}, {12300, 8000, 3000, 300}};
+    clear.cell = field;
+    const PickListRect r = PickListModel::KeepClear(above, 7500, clear, sw, sh);
+    EXPECT_GE(r.top, screen.top);
+    EXPECT_LE(r.bottom(), screen.bottom());
+    EXPECT_GE(r.left, screen.left);
+    EXPECT_LE(r.right(), screen.right());
+    for (const PickListRect& input : clear.inputs)
+        EXPECT_FALSE(r.overlaps(input)) << input.left << "," << input.top;
+    EXPECT_EQ(r.left, 9000);
+    EXPECT_EQ(r.top, 6060);
+}
+
 TEST_F(PickListTest, ListsTheCategoryAndSelectsTheLastExactMatch)
 {
     addRows(7, {{"東京", "都"}, {"東京都", ""}, {"大阪", "府"}, {"東京都", "二つ目"}});
