@@ -6,6 +6,7 @@
 #include "common/Rounding.h"
 #include "common/ScopedFlag.h"
 #include "common/TextHelpers.h"
+#include "common/TypedOverChange.h"
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormCalls.h"
@@ -70,7 +71,6 @@
 #include <cmath>
 #include <exception>
 #include <optional>
-#include <set>
 #include <utility>
 
 namespace {
@@ -936,15 +936,13 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
             // choose: what was typed goes over the file as it is now, every
             // other value being the file's, and is stored unasked.
             putBackTyped(shown, wasRead);
-            if (changedOnBothSides(shown, wasRead, now).empty())
+            const TypedOverChange over = typedOverChange(shown, wasRead, now);
+            if (over.both.empty())
                 return true;
             // Asked over the screen as a yes would store it.
             typed.clear();
-            for (std::size_t i = 0; i < shown.size(); ++i) {
-                if (!shown[i].typedIn || shown[i].value == wasRead[i].value || shown[i].value == now[i].value)
-                    continue;
+            for (std::size_t i : over.typed)
                 typed << typedLine(shown[i]);
-            }
         }
         typed = listedTyped(typed);
         ui::MsgRequest ask;
@@ -974,24 +972,12 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
     return false;
 }
 
-std::vector<std::size_t> ReportScreenFrame::changedOnBothSides(const ShownValues& shown, const ShownValues& wasRead,
-                                                                 const ShownValues& now)
+TypedOverChange ReportScreenFrame::typedOverChange(const ShownValues& shown, const ShownValues& wasRead,
+                                                   const ShownValues& now)
 {
-    // A grid row counts as one value: changed there in any cell typed in.
-    std::set<std::pair<const QWidget*, int>> rowsChangedThere;
-    for (std::size_t i = 0; i < now.size() && i < wasRead.size(); ++i)
-        if (now[i].grid && now[i].typedIn && now[i].value != wasRead[i].value)
-            rowsChangedThere.insert({now[i].grid, now[i].row});
-    std::vector<std::size_t> both;
-    for (std::size_t i = 0; i < shown.size() && i < wasRead.size() && i < now.size(); ++i) {
-        if (!shown[i].typedIn || shown[i].value == wasRead[i].value || shown[i].value == now[i].value)
-            continue;  // not typed here, or typed as the file holds it now
-        const bool there = shown[i].grid ? rowsChangedThere.count({shown[i].grid, shown[i].row}) > 0
-                                         : now[i].value != wasRead[i].value;
-        if (there)
-            both.push_back(i);
-    }
-    return both;
+    return TypedOverChange::Of(
+        shown, wasRead, now, [](const ShownValue& v) { return std::make_pair(v.grid, v.grid ? v.row : 0); },
+        [](const ShownValue& v) { return v.typedIn; });
 }
 
 void ReportScreenFrame::LoadRecords(dao::Database& db)
