@@ -292,9 +292,10 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
     });
     // A key for a field the user has scrolled away from (or that the focus
     // came back to out of view) first brings the field into view, so that
-    // what it changes is seen; its list then comes back beside it. The
-    // focus stays where it is. Keys that leave the field or act elsewhere
-    // (Tab, Esc, the access keys) move nothing.
+    // what it changes is seen; its list then comes back beside it, and its
+    // page's jump button is marked, as Enter marks it. The focus stays where
+    // it is. Keys that leave the field or act elsewhere (Tab, Esc, the
+    // access keys) move nothing.
     connect(preview, &ctl::KeyPreview::keyDown, this, [this](QWidget* control, int& code, int shift) {
         if (!control || !isAncestorOf(control) || (shift & ctl::AltKey) || code == ctl::KeyTab
             || code == ctl::KeyEscape || code == ctl::KeyShift || code == ctl::KeyControl || code == ctl::KeyMenu)
@@ -307,6 +308,7 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
             ScrollToControl(grid, grid->activeCol(), grid->activeRow());
         else
             ScrollToControl(control);
+        markJumpOf(control);
     });
     resize(960, 700);
 }
