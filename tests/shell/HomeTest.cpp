@@ -1593,16 +1593,12 @@ struct MidWork {
     static inline bool waitPointer = false;
     static inline int paintsSinceAsked = -1;
 
-    static void watch(QWidget* window, int firstStep, int laterStep)
+    static QString statusText()
     {
-        watched = window;
-        first = firstStep;
-        later = laterStep;
-        updateAsked = false;
-        paintsSinceAsked = -1;
-        status.clear();
-        waitPointer = false;
+        const QLabel* label = frmMain::instance()->findChild<QLabel*>(QStringLiteral("Status"));
+        return label ? label->text() : QString();
     }
+    static void watch(QWidget* window, int firstStep, int laterStep);
     static void atStep(int step)
     {
         if (step == first) {
@@ -1611,10 +1607,20 @@ struct MidWork {
             watched->update();
         } else if (step == later) {
             paintsSinceAsked = paints;
-            const QLabel* label = frmMain::instance()->findChild<QLabel*>(QStringLiteral("Status"));
-            status = label ? label->text() : QString();
+            status = statusText();
             waitPointer = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         }
+    }
+    // Once the work is over: the notice was up midway and the windows were
+    // drawn; now the status bar is as it was, the pointer the user's own.
+    static void expectShown(const QString& notice, const QString& statusBefore)
+    {
+        ASSERT_TRUE(updateAsked);
+        EXPECT_TRUE(status.startsWith(notice)) << status.toStdString();
+        EXPECT_TRUE(waitPointer);
+        EXPECT_GE(paintsSinceAsked, 1);
+        EXPECT_EQ(statusText(), statusBefore);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 };
 
@@ -1627,6 +1633,19 @@ protected:
         return false;
     }
 };
+
+void MidWork::watch(QWidget* window, int firstStep, int laterStep)
+{
+    static PaintCount counter;
+    window->installEventFilter(&counter);
+    watched = window;
+    first = firstStep;
+    later = laterStep;
+    updateAsked = false;
+    paintsSinceAsked = -1;
+    status.clear();
+    waitPointer = false;
+}
 
 }  // namespace
 
@@ -1646,11 +1665,7 @@ TEST_F(HomeTest, ARepairShowsItsNoticeAndKeepsTheWindowsDrawn)
     SetDatFolder(root + QStringLiteral("A"));
     frmHome* home = showHome();
     ASSERT_NE(home, nullptr);
-    auto* status = main->findChild<QLabel*>(QStringLiteral("Status"));
-    ASSERT_NE(status, nullptr);
-    const QString before = status->text();
-    PaintCount counter;
-    home->installEventFilter(&counter);
+    const QString before = MidWork::statusText();
     MidWork::watch(home, 1, 3);
     dao::Compactor::setRepairStepHook(&MidWork::atStep);
     const auto unhook = qScopeGuard([] { dao::Compactor::setRepairStepHook(nullptr); });
@@ -1658,19 +1673,12 @@ TEST_F(HomeTest, ARepairShowsItsNoticeAndKeepsTheWindowsDrawn)
 
     clickNode(home->FolderTree(), root + QStringLiteral("B"));
     EXPECT_EQ(names(home), QStringList{QStringLiteral("丙川")});
-    ASSERT_TRUE(MidWork::updateAsked);
-    EXPECT_TRUE(MidWork::status.startsWith(QStringLiteral("データベース 'QsHyoka.mdb' を修復しています...")))
-        << MidWork::status.toStdString();
-    EXPECT_TRUE(MidWork::waitPointer);
-    EXPECT_GE(MidWork::paintsSinceAsked, 1);
-    // Over: the status bar as it was, the pointer the user's own.
-    EXPECT_EQ(status->text(), before);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    MidWork::expectShown(QStringLiteral("データベース 'QsHyoka.mdb' を修復しています..."), before);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }
 
-// A sound report compacted by the main window's repair command: while
-// the copy is made and checked, the busy pointer and the status bar name the
+// A sound report compacted by the main window's repair command: while the
+// copy is made and checked, the busy pointer and the status bar name the
 // report being compacted, and the windows are drawn (an update asked for as
 // the copy began is painted before it is checked).
 TEST_F(HomeTest, ACompactionShowsItsNoticeAndKeepsTheWindowsDrawn)
@@ -1678,11 +1686,7 @@ TEST_F(HomeTest, ACompactionShowsItsNoticeAndKeepsTheWindowsDrawn)
     SetDatFolder(root + QStringLiteral("B"));
     frmHome* home = showHome();
     ASSERT_NE(home, nullptr);
-    auto* status = main->findChild<QLabel*>(QStringLiteral("Status"));
-    ASSERT_NE(status, nullptr);
-    const QString before = status->text();
-    PaintCount counter;
-    home->installEventFilter(&counter);
+    const QString before = MidWork::statusText();
     MidWork::watch(home, 1, 2);
     dao::Compactor::setCompactStepHook(&MidWork::atStep);
     const auto unhook = qScopeGuard([] { dao::Compactor::setCompactStepHook(nullptr); });
@@ -1690,15 +1694,8 @@ TEST_F(HomeTest, ACompactionShowsItsNoticeAndKeepsTheWindowsDrawn)
     boxes.answer(ui::MsgResult::Yes);
 
     main->Dispatch(QStringLiteral("ID_FILE_COMPACT"));  // on no bar or menu: reached by its name alone
-    ASSERT_TRUE(MidWork::updateAsked);
-    EXPECT_TRUE(MidWork::status.startsWith(QStringLiteral("データベース 'QsHyoka.mdb' を最適化しています...")))
-        << MidWork::status.toStdString();
-    EXPECT_TRUE(MidWork::waitPointer);
-    EXPECT_GE(MidWork::paintsSinceAsked, 1);
-    // Over: the status bar as it was, the pointer the user's own, the
-    // command's question and its outcome the only boxes.
-    EXPECT_EQ(status->text(), before);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    MidWork::expectShown(QStringLiteral("データベース 'QsHyoka.mdb' を最適化しています..."), before);
+    // The command's question and its outcome are the only boxes.
     ASSERT_EQ(boxes.count(), 2) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(boxes.texts()[1].contains(QStringLiteral("[QsHyoka.mdb] "))) << boxes.texts()[1].toStdString();
 }
