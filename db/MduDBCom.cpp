@@ -148,7 +148,12 @@ bool RepairCompactDB(const QString& path)
     // SQLite will not compact, is rebuilt from the rows it can still read.
     QString work = CompactWorkFile(path);
     try {
-        dao::Compactor::compactInPlace(path, work);
+        // A large report takes a while: the pointer and the status bar say
+        // which one is compacted, and the windows stay drawn.
+        const QString compacting =
+            QStringLiteral("データベース '%1' を最適化しています...").arg(QFileInfo(path).fileName());
+        ui::BusyNotice busy(compacting);
+        dao::Compactor::compactInPlace(path, work, [&](int) { busy.working(compacting); });
     } catch (const vb::VbError& e) {
         if (e.number() != dao::ErrCorrupt)
             throw;

@@ -1,13 +1,13 @@
 #include "common/widgets/ShownAtRead.h"
 
 #include "common/ChangedElsewhereBox.h"
+#include "common/TypedOverChange.h"
 #include "common/widgets/StoreOverAsk.h"
 #include "platform/notice/MessageBox.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <set>
 #include <utility>
 
 void ShownAtRead::Take()
@@ -42,19 +42,10 @@ dao::ReadMark::Laid ShownAtRead::LayTypedOverRead(const std::function<void()>& r
         });
         return dao::ReadMark::Laid::NotLaid;
     }
-    // A grid row counts as one value: changed there in any cell typed in.
-    std::set<std::pair<const QWidget*, int>> rowsChangedThere;
-    for (std::size_t i = 0; i < now.size(); ++i)
-        if (now[i].row > 0 && TypedIn(now[i]) && now[i].value != wasRead[i].value)
-            rowsChangedThere.insert({now[i].field, now[i].row});
-    bool both = false;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i].field != now[i].field || !TypedIn(shown[i]) || shown[i].value == wasRead[i].value ||
-            shown[i].value == now[i].value)
-            continue;  // not typed here, or typed as the file holds it now
-        both = both || (shown[i].row > 0 ? rowsChangedThere.count({shown[i].field, shown[i].row}) > 0
-                                         : now[i].value != wasRead[i].value);
+    const TypedOverChange over = TypedOverChange::Of(
+        shown, wasRead, now, [](const ShownValue& v) { return std::make_pair(v.field, v.row); }, TypedIn);
+    for (std::size_t i : over.typed)
         PutShownValue(shown[i]);
-    }
+    const bool both = !over.both.empty();
     return both ? dao::ReadMark::Laid::BothChanged : dao::ReadMark::Laid::Clear;
 }

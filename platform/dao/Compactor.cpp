@@ -202,6 +202,7 @@ void Compactor::removeLeftWork(const QString& path, DbLockFile& lock)
 namespace {
 
 void (*repairStepHook)(int) = nullptr;
+void (*compactStepHook)(int) = nullptr;
 
 void reachedStep(int step)
 {
@@ -976,6 +977,11 @@ void Compactor::setRepairStepHook(void (*hook)(int step))
     repairStepHook = hook;
 }
 
+void Compactor::setCompactStepHook(void (*hook)(int step))
+{
+    compactStepHook = hook;
+}
+
 QString Compactor::keptOriginalName(const QString& path)
 {
     const QString base = QFileInfo(path).absoluteFilePath() + QStringLiteral(".damaged");
@@ -1210,19 +1216,23 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
     return report;
 }
 
-void Compactor::compactInPlace(const QString& path, const QString& workFile)
+void Compactor::compactInPlace(const QString& path, const QString& workFile, const Working& working)
 {
     const QFileInfo fi(path);
     DbLockFile lock;
     const QString canonical = takeAlone(path, workFile, lock);
 
+    Progress progress(working);
     WorkFile work(workFile, lock);
     work.make(canonical);
+    if (compactStepHook)
+        compactStepHook(1);
     {
         // Read-write so that a journal left by a crash is rolled back first.
         PrivateDb src(path, SQLITE_OPEN_READWRITE);
         if (src.rc() != SQLITE_OK)
             raiseJet(numberOf(src.rc()), fi.fileName());
+        progress.watch(src.db());
         int rc = readAfterOpen(src.db());
         // A damaged file is for the repair, which keeps its original: a copy
         // could pass its check with rows that a damaged page hid.
@@ -1245,8 +1255,11 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
             raiseJet(numberOf(rc), fi.fileName());
     }
 
-    if (!passesIntegrityCheck(work.path()))
+    progress.at(-1);
+    if (!passesIntegrityCheck(work.path(), &progress))
         raiseJet(ErrCorrupt, fi.fileName());
+    if (compactStepHook)
+        compactStepHook(2);
 
     // The original stays until the checked copy takes its place in one step.
     if (!syncFile(work.path()))

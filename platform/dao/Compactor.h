@@ -20,7 +20,10 @@ class DbLockFile;
 // crash leaves is removed by the file's next open or compaction.
 class Compactor {
 public:
-    static void compactInPlace(const QString& path, const QString& workFile);
+    // working, when given, is called now and then while it runs (a large
+    // file takes a while), with -1: the copy does not know how far it is.
+    using Working = std::function<void(int percent)>;
+    static void compactInPlace(const QString& path, const QString& workFile, const Working& working = {});
     // Repairs a damaged database file that SQLite cannot compact: every row
     // still on its pages (past a damaged page above them, up to the end of a
     // file cut short) is read by SQLite's own recovery (RowRecovery; where
@@ -35,13 +38,15 @@ public:
     // working, when given, is called now and then while the repair runs (a
     // large file takes a minute or more): with how far it is in percent where
     // the step at work knows that, else -1.
-    using Working = std::function<void(int percent)>;
     static RepairReport repairInPlace(const QString& path, const QString& workFile, const Working& working = {});
     // The name the damaged original of the file at path would be kept under now.
     static QString keptOriginalName(const QString& path);
     // For tests only: called at each step of a repair (1, 2, ...), so a test
     // can end the process there as a crash would.
     static void setRepairStepHook(void (*hook)(int step));
+    // For tests only: called as a compaction begins its copy (1) and once
+    // the copy is checked (2).
+    static void setCompactStepHook(void (*hook)(int step));
     // Removes the work file (and its journal) of a compaction of the file at
     // path (canonical) that its process left midway, as the lock that lock
     // took over named it. A work file that a process holds stays, named in

@@ -6,6 +6,7 @@
 #include "common/Rounding.h"
 #include "common/ScopedFlag.h"
 #include "common/TextHelpers.h"
+#include "common/TypedOverChange.h"
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormCalls.h"
@@ -70,7 +71,6 @@
 #include <cmath>
 #include <exception>
 #include <optional>
-#include <set>
 #include <utility>
 
 namespace {
@@ -292,9 +292,10 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
     });
     // A key for a field the user has scrolled away from (or that the focus
     // came back to out of view) first brings the field into view, so that
-    // what it changes is seen; its list then comes back beside it. The
-    // focus stays where it is. Keys that leave the field or act elsewhere
-    // (Tab, Esc, the access keys) move nothing.
+    // what it changes is seen; its list then comes back beside it, and its
+    // page's jump button is marked, as Enter marks it. The focus stays where
+    // it is. Keys that leave the field or act elsewhere (Tab, Esc, the
+    // access keys) move nothing.
     connect(preview, &ctl::KeyPreview::keyDown, this, [this](QWidget* control, int& code, int shift) {
         if (!control || !isAncestorOf(control) || (shift & ctl::AltKey) || code == ctl::KeyTab
             || code == ctl::KeyEscape || code == ctl::KeyShift || code == ctl::KeyControl || code == ctl::KeyMenu)
@@ -307,6 +308,7 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
             ScrollToControl(grid, grid->activeCol(), grid->activeRow());
         else
             ScrollToControl(control);
+        markJumpOf(control);
     });
     resize(960, 700);
 }
@@ -936,15 +938,13 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
             // choose: what was typed goes over the file as it is now, every
             // other value being the file's, and is stored unasked.
             putBackTyped(shown, wasRead);
-            if (changedOnBothSides(shown, wasRead, now).empty())
+            const TypedOverChange over = typedOverChange(shown, wasRead, now);
+            if (over.both.empty())
                 return true;
             // Asked over the screen as a yes would store it.
             typed.clear();
-            for (std::size_t i = 0; i < shown.size(); ++i) {
-                if (!shown[i].typedIn || shown[i].value == wasRead[i].value || shown[i].value == now[i].value)
-                    continue;
+            for (std::size_t i : over.typed)
                 typed << typedLine(shown[i]);
-            }
         }
         typed = listedTyped(typed);
         ui::MsgRequest ask;
@@ -974,24 +974,12 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
     return false;
 }
 
-std::vector<std::size_t> ReportScreenFrame::changedOnBothSides(const ShownValues& shown, const ShownValues& wasRead,
-                                                                 const ShownValues& now)
+TypedOverChange ReportScreenFrame::typedOverChange(const ShownValues& shown, const ShownValues& wasRead,
+                                                   const ShownValues& now)
 {
-    // A grid row counts as one value: changed there in any cell typed in.
-    std::set<std::pair<const QWidget*, int>> rowsChangedThere;
-    for (std::size_t i = 0; i < now.size() && i < wasRead.size(); ++i)
-        if (now[i].grid && now[i].typedIn && now[i].value != wasRead[i].value)
-            rowsChangedThere.insert({now[i].grid, now[i].row});
-    std::vector<std::size_t> both;
-    for (std::size_t i = 0; i < shown.size() && i < wasRead.size() && i < now.size(); ++i) {
-        if (!shown[i].typedIn || shown[i].value == wasRead[i].value || shown[i].value == now[i].value)
-            continue;  // not typed here, or typed as the file holds it now
-        const bool there = shown[i].grid ? rowsChangedThere.count({shown[i].grid, shown[i].row}) > 0
-                                         : now[i].value != wasRead[i].value;
-        if (there)
-            both.push_back(i);
-    }
-    return both;
+    return TypedOverChange::Of(
+        shown, wasRead, now, [](const ShownValue& v) { return std::make_pair(v.grid, v.grid ? v.row : 0); },
+        [](const ShownValue& v) { return v.typedIn; });
 }
 
 void ReportScreenFrame::LoadRecords(dao::Database& db)

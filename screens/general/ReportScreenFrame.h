@@ -22,6 +22,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QMenu;
 class ScreenRow;
+struct TypedOverChange;
 class ClaSpread;
 class TableRecord;
 class SpreadGrid;
@@ -403,11 +404,11 @@ private:
     // read again, nothing stored: what was typed since is listed in it, and
     // true (stored over that change) only on the user's explicit yes.
     bool readAgainAfterChangeElsewhere();
-    // Of the values typed since the read (shown otherwise than wasRead),
-    // those the file now holds otherwise than it did at the read: a field
-    // changed on both sides, or a cell of a grid row changed on both sides.
-    static std::vector<std::size_t> changedOnBothSides(const ShownValues& shown, const ShownValues& wasRead,
-                                                       const ShownValues& now);
+    // The values typed since the read (shown otherwise than wasRead) and
+    // otherwise than the file holds now, and of those the ones changed on
+    // both sides (a field, or a cell of a grid row changed on both sides).
+    static TypedOverChange typedOverChange(const ShownValues& shown, const ShownValues& wasRead,
+                                           const ShownValues& now);
     // The save found the report changed elsewhere, and the screen's group or
     // property gone from it: one box, nothing stored, then or later (true).
     bool nodeGoneElsewhere();

@@ -14,6 +14,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/SSCommand.h"
 #include "document/ProjectDB.h"
 #include "platform/controls/SSCommand.h"
@@ -394,7 +395,8 @@ struct ModalCase {
 // program over the screen (after a jump to another page, which puts the list
 // away): when the window has gone the focus is back in 区域区分 and its list
 // is hidden, or beside it in view; never at the screen's corner over the
-// title panel beside a field scrolled out of view.
+// title panel beside a field scrolled out of view. The next key brings the
+// field back into view and its page tab is marked.
 TEST_F(PickListModalTest, AfterAWindowOverTheScreenTheListIsHiddenOrBesideItsFieldInView)
 {
     const ModalCase cases[] = {
@@ -487,6 +489,12 @@ TEST_F(PickListModalTest, AfterAWindowOverTheScreenTheListIsHiddenOrBesideItsFie
         QObject::disconnect(watch);
         EXPECT_TRUE(changed) << "the key changed nothing";
         EXPECT_TRUE(changedInView) << "the key changed 区域区分 out of view";
+        // The page tab shows the page the key brought back, not the one jumped to.
+        int kuikiPage = -1;
+        for (int i = 0; lot->Page(i + 1); ++i)
+            if (lot->Page(i + 1)->isAncestorOf(kuiki))
+                kuikiPage = i;
+        EXPECT_EQ(lot->SelectedJump(), kuikiPage);
         EXPECT_TRUE(desktop::waitUntil([list] { return list->isVisible(); })) << "the list did not come back";
         const QString after = placeFault(list, kuiki);
         EXPECT_TRUE(after.isEmpty()) << after.toStdString();

@@ -1579,26 +1579,73 @@ TEST_F(HomeTest, AReportDatabaseWithADamagedIndexPageIsRepairedAndListed)
 
 namespace {
 
-// What the main window shows while a repair is midway (its step hook takes no
-// state of its own).
-struct MidRepair {
+// What the main window shows while a repair or compaction is midway, taken
+// by the work's step hook (which takes no state of its own): at its first
+// step an update of the watched window is asked for, at the later one what
+// the main window shows and how many paints came since.
+struct MidWork {
     static inline QWidget* watched = nullptr;
+    static inline int first = 0;
+    static inline int later = 0;
     static inline int paints = 0;
     static inline bool updateAsked = false;
     static inline QString status;
     static inline bool waitPointer = false;
     static inline int paintsSinceAsked = -1;
+
+    static QString statusText()
+    {
+        const QLabel* label = frmMain::instance()->findChild<QLabel*>(QStringLiteral("Status"));
+        return label ? label->text() : QString();
+    }
+    static void watch(QWidget* window, int firstStep, int laterStep);
+    static void atStep(int step)
+    {
+        if (step == first) {
+            paints = 0;
+            updateAsked = true;
+            watched->update();
+        } else if (step == later) {
+            paintsSinceAsked = paints;
+            status = statusText();
+            waitPointer = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        }
+    }
+    // Once the work is over: the notice was up midway and the windows were
+    // drawn; now the status bar is as it was, the pointer the user's own.
+    static void expectShown(const QString& notice, const QString& statusBefore)
+    {
+        ASSERT_TRUE(updateAsked);
+        EXPECT_TRUE(status.startsWith(notice)) << status.toStdString();
+        EXPECT_TRUE(waitPointer);
+        EXPECT_GE(paintsSinceAsked, 1);
+        EXPECT_EQ(statusText(), statusBefore);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 };
 
 class PaintCount : public QObject {
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (object == MidRepair::watched && event->type() == QEvent::Paint)
-            ++MidRepair::paints;
+        if (object == MidWork::watched && event->type() == QEvent::Paint)
+            ++MidWork::paints;
         return false;
     }
 };
+
+void MidWork::watch(QWidget* window, int firstStep, int laterStep)
+{
+    static PaintCount counter;
+    window->installEventFilter(&counter);
+    watched = window;
+    first = firstStep;
+    later = laterStep;
+    updateAsked = false;
+    paintsSinceAsked = -1;
+    status.clear();
+    waitPointer = false;
+}
 
 }  // namespace
 
@@ -1618,41 +1665,39 @@ TEST_F(HomeTest, ARepairShowsItsNoticeAndKeepsTheWindowsDrawn)
     SetDatFolder(root + QStringLiteral("A"));
     frmHome* home = showHome();
     ASSERT_NE(home, nullptr);
-    auto* status = main->findChild<QLabel*>(QStringLiteral("Status"));
-    ASSERT_NE(status, nullptr);
-    const QString before = status->text();
-    PaintCount counter;
-    home->installEventFilter(&counter);
-    MidRepair::watched = home;
-    MidRepair::updateAsked = false;
-    MidRepair::paintsSinceAsked = -1;
-    dao::Compactor::setRepairStepHook([](int step) {
-        if (step == 1) {
-            MidRepair::paints = 0;
-            MidRepair::updateAsked = true;
-            MidRepair::watched->update();
-        } else if (step == 3) {
-            MidRepair::paintsSinceAsked = MidRepair::paints;
-            const QLabel* label = frmMain::instance()->findChild<QLabel*>(QStringLiteral("Status"));
-            MidRepair::status = label ? label->text() : QString();
-            MidRepair::waitPointer =
-                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        }
-    });
+    const QString before = MidWork::statusText();
+    MidWork::watch(home, 1, 3);
+    dao::Compactor::setRepairStepHook(&MidWork::atStep);
     const auto unhook = qScopeGuard([] { dao::Compactor::setRepairStepHook(nullptr); });
     boxes.clear();
 
     clickNode(home->FolderTree(), root + QStringLiteral("B"));
     EXPECT_EQ(names(home), QStringList{QStringLiteral("丙川")});
-    ASSERT_TRUE(MidRepair::updateAsked);
-    EXPECT_TRUE(MidRepair::status.startsWith(QStringLiteral("データベース 'QsHyoka.mdb' を修復しています...")))
-        << MidRepair::status.toStdString();
-    EXPECT_TRUE(MidRepair::waitPointer);
-    EXPECT_GE(MidRepair::paintsSinceAsked, 1);
-    // Over: the status bar as it was, the pointer the user's own.
-    EXPECT_EQ(status->text(), before);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    MidWork::expectShown(QStringLiteral("データベース 'QsHyoka.mdb' を修復しています..."), before);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// A sound report compacted by the main window's repair command: while the
+// copy is made and checked, the busy pointer and the status bar name the
+// report being compacted, and the windows are drawn (an update asked for as
+// the copy began is painted before it is checked).
+TEST_F(HomeTest, ACompactionShowsItsNoticeAndKeepsTheWindowsDrawn)
+{
+    SetDatFolder(root + QStringLiteral("B"));
+    frmHome* home = showHome();
+    ASSERT_NE(home, nullptr);
+    const QString before = MidWork::statusText();
+    MidWork::watch(home, 1, 2);
+    dao::Compactor::setCompactStepHook(&MidWork::atStep);
+    const auto unhook = qScopeGuard([] { dao::Compactor::setCompactStepHook(nullptr); });
+    boxes.clear();
+    boxes.answer(ui::MsgResult::Yes);
+
+    main->Dispatch(QStringLiteral("ID_FILE_COMPACT"));  // on no bar or menu: reached by its name alone
+    MidWork::expectShown(QStringLiteral("データベース 'QsHyoka.mdb' を最適化しています..."), before);
+    // The command's question and its outcome are the only boxes.
+    ASSERT_EQ(boxes.count(), 2) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.texts()[1].contains(QStringLiteral("[QsHyoka.mdb] "))) << boxes.texts()[1].toStdString();
 }
 
 // Each check box and option button of the home window's panes, stretched

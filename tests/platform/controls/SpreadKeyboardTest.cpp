@@ -3,11 +3,11 @@
 #include "platform/notice/Beep.h"
 #include "support/GridMouse.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
@@ -900,15 +900,7 @@ TEST_F(GridWindow, RightButtonOnTheCellEditorIsTheGridsRightClick)
         return n;
     };
     auto rightButton = [](QWidget* editor) {
-        const QPoint p = editor->rect().center();
-        QMouseEvent press(QEvent::MouseButtonPress, p, editor->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(editor, &press);
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, p, editor->mapToGlobal(p));
-        QApplication::sendEvent(editor, &menu);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, editor->mapToGlobal(p), Qt::RightButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(editor, &release);
+        mouse::rightClickThroughWindow(editor, editor->rect().center());
         QApplication::processEvents();
     };
     activate(2, 3);

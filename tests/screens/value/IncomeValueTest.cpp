@@ -24,6 +24,7 @@
 #include "screens/value/IncomeValueModel.h"
 #include "screens/value/IncomeValueScreen.h"
 #include "screens/value/ValueForms.h"
+#include "support/MouseSend.h"
 
 #include <gtest/gtest.h>
 
@@ -437,7 +438,14 @@ TEST_F(IncomeValueTest, WindowWeightsRecomputeEveryRowAndComeBack)
     EXPECT_EQ(s->Container()->vPosition(), at);
     shot(*s, QStringLiteral("frmH22-3"));
     ASSERT_TRUE(keys::focus(s->ImNumber1[kSekisanKajuBox]));
-    s->ShowEditMenu(s->mapToGlobal(QPoint(10, 10)), true);
+    {
+        // The right button on the field, as the user opens the menu.
+        ctl::ImNumber* weightBox = s->ImNumber1[kSekisanKajuBox];
+        const QPoint at = weightBox->rect().center();
+        QWidget* target = mouse::pressTarget(weightBox, at);
+        mouse::click(target, target->mapFrom(weightBox, at), Qt::RightButton);
+    }
+    ASSERT_TRUE(s->EditMenu()->isVisible());
     EXPECT_FALSE(s->MenuAction(QStringLiteral("マスタへ逆登録"))->isEnabled());
     s->EditMenu()->close();
     // ImText1(1) offers no master itself; its button offers "追記文章".

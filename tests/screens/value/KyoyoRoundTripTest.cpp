@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <functional>
@@ -231,8 +230,7 @@ protected:
         click(node);
         QTreeWidgetItem* n = itemOf(node);
         const QPoint at = view()->visualItemRect(n).center();
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, view()->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view()->viewport(), &e);
+        mouse::rightClickThroughWindow(view()->viewport(), at);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << "no pop-up menu";
         QAction* chosen = nullptr;
