@@ -3,7 +3,27 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
 
+#include <map>
+
 namespace dao {
+
+namespace {
+
+std::map<const void*, std::function<void(const QString&)>>& storedOverListeners()
+{
+    static std::map<const void*, std::function<void(const QString&)>> listeners;
+    return listeners;
+}
+
+}  // namespace
+
+void ReadMark::setStoredOverListener(const void* owner, std::function<void(const QString& path)> listener)
+{
+    if (listener)
+        storedOverListeners()[owner] = std::move(listener);
+    else
+        storedOverListeners().erase(owner);
+}
 
 void ReadMark::take(Database& db)
 {
@@ -27,6 +47,7 @@ ReadMark::Outcome ReadMark::store(Database& db, const std::function<void()>& sav
     // A file that another machine keeps changing between the read again and
     // the save is asked about after a few rounds, not read for ever.
     int laidOver = 0;
+    bool over = false;  // stored over another machine's change
     for (;;) {
         Transaction tx(db);
         // Begun, the file is this program's again: a change made elsewhere
@@ -46,6 +67,7 @@ ReadMark::Outcome ReadMark::store(Database& db, const std::function<void()>& sav
                     // Read again, the mark was taken anew: stored over the file as it is now.
                     if (generation_ == before)
                         generation_ = db.changeGeneration();
+                    over = true;
                     continue;
                 case Laid::NotLaid:
                     return Outcome::NotStored;
@@ -56,10 +78,18 @@ ReadMark::Outcome ReadMark::store(Database& db, const std::function<void()>& sav
             if (!storeOver || !storeOver(machine))
                 return Outcome::NotStored;
             generation_ = db.changeGeneration();  // the user's word: stored over it
+            over = true;
             continue;
         }
         save();
         tx.commit();
+        if (over) {
+            // A copy: a listener may come or go while they are told.
+            const auto listeners = storedOverListeners();
+            const QString path = db.path();
+            for (const auto& [owner, listener] : listeners)
+                listener(path);
+        }
         return Outcome::Stored;
     }
 }

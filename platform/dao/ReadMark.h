@@ -53,6 +53,12 @@ public:
                   const std::function<bool()>& untouched,
                   const std::function<Laid(const QString& machine)>& layTypedOver);
 
+    // Told (with the file's path) after a store that went over another
+    // machine's change: what a form stored and hands on is made of the file
+    // as it is now, so a window beneath it takes that file as its read too.
+    // An empty listener removes the owner's.
+    static void setStoredOverListener(const void* owner, std::function<void(const QString& path)> listener);
+
 private:
     std::uint64_t generation_ = 0;
     bool taken_ = false;

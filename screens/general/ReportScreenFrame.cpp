@@ -31,6 +31,7 @@
 #include "screens/general/MasterPick.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/dao/DbLockFile.h"
+#include "platform/dao/ReadMark.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/EndGridEdits.h"
@@ -311,10 +312,12 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
         markJumpOf(control);
     });
     resize(960, 700);
+    dao::ReadMark::setStoredOverListener(this, [this](const QString& path) { readAgainUnderDialog(path); });
 }
 
 ReportScreenFrame::~ReportScreenFrame()
 {
+    dao::ReadMark::setStoredOverListener(this, {});
     // Focus moves while QWidget tears the children down; by then this part is gone.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     closeDatabases();
@@ -972,6 +975,40 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
     ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
     saveFailed_ = true;
     return false;
+}
+
+void ReportScreenFrame::readAgainUnderDialog(const QString& path)
+{
+    if (report_ == 0 || !loaded_ || loadFailed_ || reportUnreached_ || nodeGone_ || staysHidden_ || !hdb_ ||
+        !hdb_->isOpen() || hdb_->isLost() || hdb_->path() != path || hdb_->changeGeneration() == readGeneration_)
+        return;
+    const ShownValues shown = shownValues();
+    const ShownValues wasRead = readValues_;
+    if (shown.size() != wasRead.size())
+        return;  // rows of its own added or removed: its save asks about all it shows
+    const std::uint64_t generation = readGeneration_;
+    const QString head = ChangedElsewhereHead(hdb_->changedOn());
+    const QStringList typed = typedLines(shown);
+    Load_Data(report_);
+    const ShownValues now = shownValues();
+    if (typed.isEmpty()) {
+        // As its save would say: what it showed is not what the file holds now.
+        if (!loadFailed_ && now != shown)
+            ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
+        return;
+    }
+    if (loadFailed_ || now.size() != shown.size()) {
+        // What was typed has no place in the file as it is now: as its save would.
+        typedNotStored(head, typed, loadFailed_ ? QString() : QStringLiteral("画面を読み直しました。"));
+        return;
+    }
+    putBackTyped(shown, wasRead);
+    if (typedOverChange(shown, wasRead, now).both.empty())
+        return;
+    // Changed on both sides: shown and read as before, for its save to ask.
+    putBackTyped(shown, now);
+    readValues_ = wasRead;
+    readGeneration_ = generation;
 }
 
 TypedOverChange ReportScreenFrame::typedOverChange(const ShownValues& shown, const ShownValues& wasRead,

@@ -404,6 +404,13 @@ private:
     // read again, nothing stored: what was typed since is listed in it, and
     // true (stored over that change) only on the user's explicit yes.
     bool readAgainAfterChangeElsewhere();
+    // A dialog over the screen stored over another machine's change: what it
+    // hands the screen is made of the file as it is now, so the screen takes
+    // that file as its read, with what was typed laid over it, when the other
+    // machine changed none of the typed values (with nothing typed, one box
+    // says it was read again where it showed otherwise); otherwise it stays
+    // as it was, for its save to ask.
+    void readAgainUnderDialog(const QString& path);
     // The values typed since the read (shown otherwise than wasRead) and
     // otherwise than the file holds now, and of those the ones changed on
     // both sides (a field, or a cell of a grid row changed on both sides).

@@ -1304,6 +1304,87 @@ TEST_F(OtherMachineSavesTest, ABreakdownRowIsAskedAboutOnlyWhereTheOtherMachineC
     EXPECT_EQ(stored(2), 7.0);
 }
 
+// The breakdown's rows stored over the other machine's, which changed
+// another row and stored its own total as the screen's rate: the total handed
+// to the screen is made of the file as it is now, so the screen's save stores
+// it with no box, the rate and the breakdown agreeing.
+TEST_F(OtherMachineSavesTest, ARateHandedByABreakdownStoredOverTheOtherMachinesRowsIsStoredUnasked)
+{
+    QStringList boxes;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH30"), 1);
+    ASSERT_NE(screen, nullptr);
+    QWidget* button = qobject_cast<TotiScreen*>(screen)->cmdDlgKobetu[0];
+    ASSERT_NE(button, nullptr);
+    ctl::ImNumber* rate = screen->ImNumber1[2];
+    const int col = frmDlgKobetu::KakusaCol(1);
+    const std::int32_t node = screen->Node();
+    const auto storedRate = [&] {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs =
+            db.openSnapshot(QStringLiteral("SELECT F_KOBETU_RITU FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+                            {vb::Variant(report), vb::Variant(node)});
+        return rs.eof() ? -1.0 : rs.value(0).toDouble();
+    };
+    // Through the dialog's button, meanwhile() on its grid, then its OK, which hands the rate back.
+    const auto throughTheDialog = [&](const std::function<void(SpreadGrid*)>& meanwhile) {
+        ASSERT_TRUE(desktop::waitActive(screen->window()));
+        screen->ScrollToControl(button);
+        ModalPoll poll(ModalPoll::Focused);
+        const bool driven = poll.run([&] { desktop::click(button); }, [&](QWidget* m) {
+            if (auto* grid = m->findChild<SpreadGrid*>())
+                meanwhile(grid);
+            QPushButton* ok = nullptr;
+            for (QPushButton* b : m->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK") && b->isVisible())
+                    ok = b;
+            ASSERT_NE(ok, nullptr);
+            const QPointer<QWidget> dialog = m;
+            desktop::click(ok);
+            EXPECT_TRUE(desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 60000));
+        });
+        ASSERT_TRUE(driven) << poll.fault().toStdString();
+        EXPECT_FALSE(poll.forced()) << poll.fault().toStdString();
+    };
+    const auto typeAt = [&](SpreadGrid* g, int row, const QString& figure) {
+        desktop::click(g->viewport(), g->cellRect(col, row).center() - g->viewport()->pos());
+        ASSERT_TRUE(desktop::waitUntil([&] { return g->hasFocus() && g->activeCol() == col && g->activeRow() == row; }));
+        desktop::type(figure);
+    };
+    // Its first row, and the rate it makes, stored.
+    ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid* g) { typeAt(g, 1, QStringLiteral("5")); }));
+    const double first = rate->value();
+    ASSERT_NE(first, 1.0) << boxes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+    ASSERT_TRUE(desktop::waitUntil([&] { return storedRate() == first; }));
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+
+    // The other machine's screen changed row 2 through its own dialog and stored the rate it made.
+    const double theirs = first + 0.04;
+    ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid* g) {
+        ASSERT_NO_FATAL_FAILURE(otherMachineSets(
+            {QStringLiteral("set T_KOBETU F_KAKUSA %1 %2 4 F_KAKUSA_KBN=0 F_COL=%3 F_ROW=2").arg(report).arg(node).arg(col - 1),
+             QStringLiteral("set T_TOTI F_KOBETU_RITU %1 %2 %3").arg(report).arg(node).arg(theirs)}));
+        typeAt(g, 3, QStringLiteral("3"));
+    }));
+    // The dialog asks nothing; the screen beneath, with nothing typed, says it was read again.
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("画面を読み直しました。"))) << boxes[0].toStdString();
+    EXPECT_FALSE(boxes[0].contains(QStringLiteral("上書きしますか"))) << boxes[0].toStdString();
+    boxes.clear();
+    const double merged = rate->value();
+    EXPECT_NE(merged, theirs);
+    EXPECT_NE(merged, first);
+    ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+    ASSERT_TRUE(desktop::waitUntil([&] { return storedRate() == merged || !boxes.isEmpty(); }));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(storedRate(), merged);
+    EXPECT_EQ(rate->value(), merged);
+}
+
 class ReportChangedElsewhereTest : public OtherMachineSavesTest, public ::testing::WithParamInterface<LeaveCase> {
 protected:
     void act(Way way, ReportScreenFrame* screen)
