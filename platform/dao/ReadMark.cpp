@@ -4,6 +4,7 @@
 #include "platform/dao/Transaction.h"
 
 #include <map>
+#include <vector>
 
 namespace dao {
 
@@ -84,11 +85,19 @@ ReadMark::Outcome ReadMark::store(Database& db, const std::function<void()>& sav
         save();
         tx.commit();
         if (over) {
-            // A copy: a listener may come or go while they are told.
-            const auto listeners = storedOverListeners();
+            // By owner, looked up again each time: a listener told may show a
+            // box, during which another owner comes or goes.
+            std::vector<const void*> owners;
+            for (const auto& entry : storedOverListeners())
+                owners.push_back(entry.first);
             const QString path = db.path();
-            for (const auto& [owner, listener] : listeners)
+            for (const void* owner : owners) {
+                const auto it = storedOverListeners().find(owner);
+                if (it == storedOverListeners().end())
+                    continue;
+                const auto listener = it->second;
                 listener(path);
+            }
         }
         return Outcome::Stored;
     }
