@@ -71,6 +71,13 @@ function(qs_test name folder)
   if(QS_QUICK_TEST_CODE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE -Og)
   endif()
+  if(QS_PCH)
+    if(qs_test_support_core IN_LIST ARGN)
+      qs_use_pch(test_core ${name})
+    else()
+      qs_use_pch(test_widgets ${name})
+    endif()
+  endif()
   if(name IN_LIST QS_DESKTOP_TESTS)
     # On an X server of its own with a window manager (see tests/support/with_desktop.sh).
     add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/with_desktop.sh
@@ -132,4 +139,52 @@ endfunction()
 # Page drawing: painting, but no widgets.
 function(qs_check_no_widgets)
   qs_check_links_none("^Qt6::(Widgets|PrintSupport)$" ${ARGN})
+endfunction()
+
+# Precompiled headers: the Qt, standard and GoogleTest headers most sources
+# include are parsed once per set instead of once per unity batch. A set is
+# made by a target of its own and reused by every target of the same layer and
+# optimisation (g++ takes a .gch made with the same -O and code options; other
+# definitions and include folders may differ): the widget-free libraries get
+# QtCore only and the painting ones QtGui, so a layer's sources still see
+# nothing it may not use. A source still includes what it uses: a build with
+# QS_PCH=OFF or with clang (scripts/sanitize.sh) compiles without the sets.
+set(QS_PCH_CORE <cstdint> <vector> <string> <memory> <functional> <algorithm> <map> <optional>
+    <utility> <array> <cmath> <limits> <unordered_map>
+    <QString> <QStringList> <QList> <QHash> <QMap> <QSet> <QVariant> <QByteArray> <QDate>
+    <QDateTime> <QFile> <QFileInfo> <QDir> <QObject> <QPointer> <QCoreApplication>
+    <QRegularExpression> <QTimer>)
+set(QS_PCH_GUI ${QS_PCH_CORE} <QPainter> <QFont> <QFontMetrics> <QImage> <QPixmap> <QColor>)
+set(QS_PCH_WIDGETS ${QS_PCH_GUI} <QWidget> <QDialog> <QApplication> <QLabel> <QPushButton>
+    <QLineEdit> <QHBoxLayout> <QVBoxLayout> <QGridLayout> <QGroupBox> <QComboBox> <QCheckBox>
+    <QKeyEvent> <QMouseEvent> <QStyle> <QFrame> <QPlainTextEdit> <QRadioButton> <QMenu>
+    <QToolButton> <QAction>)
+set(QS_PCH_TEST_CORE ${QS_PCH_CORE} <gtest/gtest.h> <QProcess>)
+set(QS_PCH_TEST_WIDGETS ${QS_PCH_WIDGETS} <gtest/gtest.h> <QProcess>)
+
+# qs_pch_set(set headers-list-var links...): the target qs_pch_<set> making it.
+function(qs_pch_set set headers)
+  set(_src ${CMAKE_BINARY_DIR}/qs_pch_${set}.cpp)
+  if(NOT EXISTS ${_src})
+    file(WRITE ${_src} "")
+  endif()
+  add_library(qs_pch_${set} OBJECT ${_src})
+  set_target_properties(qs_pch_${set} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+  target_link_libraries(qs_pch_${set} PRIVATE ${ARGN})
+  target_precompile_headers(qs_pch_${set} PRIVATE ${${headers}})
+endfunction()
+
+# qs_use_pch(set targets...): the targets compiled with qs_pch_<set>. Loading
+# a set costs about a second, more than parsing the headers of a moc output
+# with a few Qt Core classes, or none when the sources include their own (the
+# tests): outside the widget libraries that file is compiled without it.
+function(qs_use_pch set)
+  foreach(_t ${ARGN})
+    set_target_properties(${_t} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM qs_pch_${set})
+    if(NOT set STREQUAL "widgets")
+      get_target_property(_dir ${_t} BINARY_DIR)
+      set_source_files_properties(${_dir}/${_t}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${_t}
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
 endfunction()

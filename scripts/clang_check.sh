@@ -55,9 +55,12 @@ count=$(wc -l <"$selected")
 status=0
 if [ "$count" -gt 0 ]; then
     # Each command with clang in the compiler's place, parsing only, no object written.
+    # The precompiled headers' text is included as text: clang's driver would
+    # take g++'s .gch beside it for a precompiled header of its own.
     jq -j --rawfile keep "$selected" '($keep | split("\n")) as $k | .[] | select(.file as $f | $k | index([$f]))
         | "cd \(.directory | @sh) && \(.command)\u0000"' "$commands" |
-        sed -z -E 's#^(cd [^&]*&& )[^ ]+ #\1clang++ -fsyntax-only -w #; s# -o [^ ]+ # #' |
+        sed -z -E 's#^(cd [^&]*&& )[^ ]+ #\1clang++ -fsyntax-only -w #; s# -o [^ ]+ # #;
+            s# -include ([^ ]+/cmake_pch\.hxx)# -Xclang -include -Xclang \1#g' |
         xargs -0 -n 1 -P "$jobs" sh -c || status=$?
 fi
 echo "clang syntax check: $count of $(jq length "$commands") compile units in $(($(date +%s) - start)) s$([ $status -eq 0 ] || echo ", FAILED")"
