@@ -1,4 +1,5 @@
 #include "support/DesktopInput.h"
+#include "support/EventWait.h"
 
 #include "platform/controls/ControlProps.h"
 
@@ -87,7 +88,7 @@ QPoint globalPoint(QWidget* w, QPoint at)
     return w->mapToGlobal(at);
 }
 
-void waitShownAt(QPoint global);
+void waitShownAt(QPoint global, QWidget* widget);
 
 void button(QWidget* w, QPoint at, unsigned which, int times)
 {
@@ -95,7 +96,7 @@ void button(QWidget* w, QPoint at, unsigned which, int times)
     if (!d || !w)
         return;
     const QPoint g = globalPoint(w, at);
-    waitShownAt(g);
+    waitShownAt(g, w);
     XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
     const int before = delivered().clicks;
     for (int i = 0; i < times; ++i) {
@@ -119,7 +120,7 @@ bool waitUntil(const std::function<bool()>& done, int boundMs)
     while (!done()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        waitForEvents();
     }
     return true;
 }
@@ -149,24 +150,35 @@ namespace {
 }
 
 // Until the window on top at the point of the screen, as the server has it,
-// is one the program shows. A window just closed keeps its frame there until
-// the window manager takes it away, which on a loaded machine can be after
-// the next click is sent: that click would go to the frame and be lost, where
-// a person's, a moment later, reaches the window seen.
-void waitShownAt(QPoint global)
+// is the widget's own, or a list or tip of the program lying over it, as a
+// person clicks what is seen there. A window just closed keeps its frame
+// there until the window manager takes it away, and one just shown (a list)
+// may not be there yet: on a loaded machine either can still be so when the
+// click is sent, which would go to the frame and be lost, or to the window
+// under it, where a person's, a moment later, reaches the window seen.
+void waitShownAt(QPoint global, QWidget* widget)
 {
     Display* d = display();
     if (!d)
         return;
     const ::Window root = DefaultRootWindow(d);
+    QWidget* window = widget->window();
     waitUntil([&] {
         int x = 0, y = 0;
         ::Window top = 0;
-        if (!XTranslateCoordinates(d, root, root, global.x(), global.y(), &x, &y, &top) || !top)
+        if (!XTranslateCoordinates(d, root, root, global.x(), global.y(), &x, &y, &top) || !top ||
+            !window->windowHandle())
+            return false;
+        const ::Window own = window->winId();
+        if (frameOf(d, own) == top)
+            return true;
+        XWindowAttributes shown{};
+        if (!XGetWindowAttributes(d, own, &shown) || shown.map_state != IsViewable)
             return false;
         for (QWindow* w : QGuiApplication::topLevelWindows())
             if (w->isVisible() && w->handle() && frameOf(d, w->winId()) == top)
-                return true;
+                return w->type() == Qt::Popup || w->type() == Qt::ToolTip || w->type() == Qt::Tool ||
+                       (w->flags() & Qt::FramelessWindowHint);
         return false;
     });
 }
@@ -426,7 +438,7 @@ void pressOnly(unsigned which, QWidget* widget, QPoint at)
     if (!d || !widget)
         return;
     const QPoint g = globalPoint(widget, at);
-    waitShownAt(g);
+    waitShownAt(g, widget);
     XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
     const int before = delivered().presses;
     XTestFakeButtonEvent(d, which, True, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/widgets/FormRegistry.h"
+#include "support/EventWait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -104,7 +105,7 @@ public:
         QDeadlineTimer bound(15000);
         while (window && window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed())
                && !bound.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            waitForEvents();
     }
 
     static void closeWindow(QWidget* w)
