@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdio>
+
 // Xlib's macros (None, KeyPress, Bool, ...) stay in this file.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -88,15 +90,16 @@ QPoint globalPoint(QWidget* w, QPoint at)
     return w->mapToGlobal(at);
 }
 
-void waitShownAt(QPoint global, QWidget* widget);
+bool shownAt(QWidget* widget, QPoint at, QPoint& global);
 
 void button(QWidget* w, QPoint at, unsigned which, int times)
 {
     Display* d = display();
     if (!d || !w)
         return;
-    const QPoint g = globalPoint(w, at);
-    waitShownAt(g, w);
+    QPoint g;
+    if (!shownAt(w, at, g))
+        return;
     XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
     const int before = delivered().clicks;
     for (int i = 0; i < times; ++i) {
@@ -149,31 +152,42 @@ namespace {
     }
 }
 
-// Until the window on top at the point of the screen, as the server has it,
-// is the widget's own, or a list or tip of the program lying over it, as a
-// person clicks what is seen there. A window just closed keeps its frame
-// there until the window manager takes it away, and one just shown (a list)
-// may not be there yet: on a loaded machine either can still be so when the
-// click is sent, which would go to the frame and be lost, or to the window
-// under it, where a person's, a moment later, reaches the window seen.
-void waitShownAt(QPoint global, QWidget* widget)
+// Until the widget's window stands on the screen, as the server has it,
+// where the program has it, and the window on top at the widget's point is
+// that window's own, or a list or tip of the program lying over it, as a
+// person clicks what is seen there; the point (the widget's middle or `at`
+// in it) is taken anew each time, where the widget is then. A window just
+// moved or placed (a list put beside its field) is still at its old place on
+// the server for a moment, and a window just closed keeps its frame there
+// until the window manager takes it away: on a loaded machine a click sent
+// then would go to the frame and be lost, or to whatever lies under the old
+// place, where a person's, a moment later, reaches the window seen. False,
+// with what stands there told, when that never comes: then no click is sent,
+// for one sent anywhere might start what no test answers.
+bool shownAt(QWidget* widget, QPoint at, QPoint& global)
 {
     Display* d = display();
     if (!d)
-        return;
+        return false;
     const ::Window root = DefaultRootWindow(d);
     QWidget* window = widget->window();
-    waitUntil([&] {
+    ::Window top = 0;
+    const bool shown = waitUntil([&] {
+        global = globalPoint(widget, at);
         int x = 0, y = 0;
-        ::Window top = 0;
-        if (!XTranslateCoordinates(d, root, root, global.x(), global.y(), &x, &y, &top) || !top ||
-            !window->windowHandle())
+        top = 0;
+        if (!window->windowHandle() || !window->windowHandle()->handle())
             return false;
         const ::Window own = window->winId();
+        ::Window child = 0;
+        if (!XTranslateCoordinates(d, own, root, 0, 0, &x, &y, &child) || QPoint(x, y) != window->mapToGlobal(QPoint(0, 0)))
+            return false;
+        if (!XTranslateCoordinates(d, root, root, global.x(), global.y(), &x, &y, &top) || !top)
+            return false;
         if (frameOf(d, own) == top)
             return true;
-        XWindowAttributes shown{};
-        if (!XGetWindowAttributes(d, own, &shown) || shown.map_state != IsViewable)
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(d, own, &attributes) || attributes.map_state != IsViewable)
             return false;
         for (QWindow* w : QGuiApplication::topLevelWindows())
             if (w->isVisible() && w->handle() && frameOf(d, w->winId()) == top)
@@ -181,6 +195,15 @@ void waitShownAt(QPoint global, QWidget* widget)
                        (w->flags() & Qt::FramelessWindowHint);
         return false;
     });
+    if (!shown) {
+        QString on = top ? QStringLiteral("a window not of the program") : QStringLiteral("nothing");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowHandle() && w->windowHandle()->handle() && frameOf(d, w->winId()) == top)
+                on = QString::fromStdString(describe(w));
+        std::fprintf(stderr, "no click on %s: at (%d, %d) of the screen stands %s\n", describe(widget).c_str(),
+                     global.x(), global.y(), qPrintable(on));
+    }
+    return shown;
 }
 
 // Taken in by the window manager: put in a frame of its own.
@@ -437,8 +460,9 @@ void pressOnly(unsigned which, QWidget* widget, QPoint at)
     Display* d = display();
     if (!d || !widget)
         return;
-    const QPoint g = globalPoint(widget, at);
-    waitShownAt(g, widget);
+    QPoint g;
+    if (!shownAt(widget, at, g))
+        return;
     XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
     const int before = delivered().presses;
     XTestFakeButtonEvent(d, which, True, 0);
