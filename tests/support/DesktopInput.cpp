@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWidget>
@@ -42,7 +43,8 @@ public:
                 ++keys;
             else if (e->type() == QEvent::MouseButtonRelease)
                 ++clicks;
-            else if (e->type() == QEvent::MouseButtonPress)
+            // The second press of a double click comes as the double click.
+            else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
                 ++presses;
         }
         return false;
@@ -101,13 +103,21 @@ void button(QWidget* w, QPoint at, unsigned which, int times)
     if (!shownAt(w, at, g))
         return;
     XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
-    const int before = delivered().clicks;
+    const int pressed = delivered().presses;
+    const int released = delivered().clicks;
+    const QPointer<QWidget> widget = w;
     for (int i = 0; i < times; ++i) {
         XTestFakeButtonEvent(d, which, True, 0);
         XTestFakeButtonEvent(d, which, False, 0);
     }
     sync();
-    waitUntil([&] { return delivered().clicks >= before + times; });
+    // Every press, and every release unless the click took the widget away
+    // (a double click on a list's row that closes the list): the server has
+    // no window left to give that release to.
+    waitUntil([&] {
+        return delivered().presses >= pressed + times &&
+               (delivered().clicks >= released + times || !widget || !widget->isVisible());
+    });
 }
 
 }  // namespace
