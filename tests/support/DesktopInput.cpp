@@ -162,6 +162,20 @@ namespace {
     }
 }
 
+// The window's client area stands on the server where the program has it.
+// Where the window manager has just framed or moved a window, the program
+// may for a moment still have it at the old place, or at the frame's
+// corner (0, 0) before the frame is put where it goes.
+bool standsWhereShown(Display* d, QWidget* window)
+{
+    if (!window->windowHandle() || !window->windowHandle()->handle())
+        return false;
+    int x = 0, y = 0;
+    ::Window child = 0;
+    return XTranslateCoordinates(d, window->winId(), DefaultRootWindow(d), 0, 0, &x, &y, &child) &&
+           QPoint(x, y) == window->mapToGlobal(QPoint(0, 0));
+}
+
 // Until the widget's window stands on the screen, as the server has it,
 // where the program has it, and the window on top at the widget's point is
 // that window's own, or a list or tip of the program lying over it, as a
@@ -186,12 +200,9 @@ bool shownAt(QWidget* widget, QPoint at, QPoint& global)
         global = globalPoint(widget, at);
         int x = 0, y = 0;
         top = 0;
-        if (!window->windowHandle() || !window->windowHandle()->handle())
+        if (!standsWhereShown(d, window))
             return false;
         const ::Window own = window->winId();
-        ::Window child = 0;
-        if (!XTranslateCoordinates(d, own, root, 0, 0, &x, &y, &child) || QPoint(x, y) != window->mapToGlobal(QPoint(0, 0)))
-            return false;
         if (!XTranslateCoordinates(d, root, root, global.x(), global.y(), &x, &y, &top) || !top)
             return false;
         if (frameOf(d, own) == top)
@@ -253,14 +264,28 @@ bool waitActive(QWidget* window)
 
 bool waitFramed(QWidget* window)
 {
-    return waitUntil([window] {
+    Display* d = display();
+    const bool framed = waitUntil([window, d] {
         QWindow* h = window->windowHandle();
-        if (!h || !h->isExposed())
+        if (!d || !h || !h->isExposed() || !standsWhereShown(d, window))
             return false;
         if (window->windowFlags() & Qt::FramelessWindowHint)
             return managed(window);
         return h->frameMargins() != QMargins();
     });
+    if (!framed && d && window->windowHandle() && window->windowHandle()->handle()) {
+        XWindowAttributes a{};
+        XGetWindowAttributes(d, window->winId(), &a);
+        int x = 0, y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(d, window->winId(), DefaultRootWindow(d), 0, 0, &x, &y, &child);
+        const QPoint at = window->mapToGlobal(QPoint(0, 0));
+        std::fprintf(stderr, "%s never framed: %s, %s, on the server at (%d, %d)%s, in the program at (%d, %d)\n",
+                     describe(window).c_str(), a.map_state == IsViewable ? "mapped" : "not mapped",
+                     window->windowHandle()->isExposed() ? "exposed" : "not exposed", x, y,
+                     managed(window) ? " in a frame" : "", at.x(), at.y());
+    }
+    return framed;
 }
 
 QMargins decorations(QWidget* window)
@@ -437,7 +462,7 @@ std::string focusOnServer()
         return "the window under the pointer";
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() && w->windowHandle()->handle() && (w->winId() == focus || frameOf(d, w->winId()) == focus))
-            return describe(w) + (w->isVisible() ? "" : ", hidden");
+            return describe(w) + (w->winId() == focus ? "" : "'s frame") + (w->isVisible() ? "" : ", hidden");
     return "a window not of the program";
 }
 
