@@ -289,7 +289,9 @@ TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
             desktop::closeBox(d);
         else
             desktop::click(dialogButton(d, true));
-        desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
+        // Nothing here keeps it open: a box shown meanwhile (one about the
+        // screen behind) comes before the dialog has closed, not instead.
+        desktop::waitUntil([&] { return !d->isVisible(); }, 60000);
         stayed = d->isVisible();
         if (stayed) {
             desktop::click(dialogButton(d, false));
