@@ -52,7 +52,8 @@ endfunction()
 
 # qs_test(name folder deps...): one GoogleTest executable of every source in
 # tests/<folder>, run by ctest as one test on Qt's offscreen platform, or, when
-# named in QS_DESKTOP_TESTS, on an X server with a window manager.
+# named in QS_DESKTOP_TESTS, as QS_DESKTOP_SHARDS tests on X servers with a
+# window manager.
 function(qs_test name folder)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT _srcs)
@@ -79,17 +80,25 @@ function(qs_test name folder)
     endif()
   endif()
   if(name IN_LIST QS_DESKTOP_TESTS)
-    # On an X server of its own with a window manager (see tests/support/with_desktop.sh).
-    add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/with_desktop.sh
-             $<TARGET_FILE:${name}> --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;TZ=Asia/Tokyo"
-      # A guard against a hang only: a whole desktop program on two busy
-      # cores takes longer than the others.
-      TIMEOUT 1800
-      # Two programs each driving a desktop of their own starve each other's
-      # window managers on a two-core machine: one desktop at a time.
-      RESOURCE_LOCK desktop)
+    # In shards (GoogleTest's own: each shard runs every n-th test), each on
+    # an X server of its own with a window manager (see
+    # tests/support/with_desktop.sh), so that ctest runs them side by side: a
+    # window test mostly waits for the window system.
+    set(_shards ${QS_DESKTOP_SHARDS})
+    math(EXPR _last "${_shards} - 1")
+    foreach(_shard RANGE ${_last})
+      math(EXPR _nth "${_shard} + 1")
+      set(_test ${name}_${_nth}of${_shards})
+      add_test(NAME ${_test} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/with_desktop.sh
+               $<TARGET_FILE:${name}> --gtest_brief=1)
+      set_tests_properties(${_test} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;TZ=Asia/Tokyo;GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_shard}"
+        # A guard against a hang only.
+        TIMEOUT 1800
+        # Started first: the longest tests, so that none is left alone at the end.
+        COST 1000
+        LABELS desktop)
+    endforeach()
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES

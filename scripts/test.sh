@@ -46,7 +46,17 @@ if [ -f "$build/benchmarks.txt" ]; then
 fi
 benched=$(date +%s)
 status=0
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)") || status=$?
+# The tests' temporary folders (a report database or more per test, each
+# save synced to its disk) in memory where the machine has a memory file
+# system: on a disk the syncs, not the work, take most of the tests' time.
+# A temporary folder like the system's, which every user may write in.
+tests_tmp=""
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    tests_tmp="$(mktemp -d /dev/shm/qshyoka-tests.XXXXXX)" && chmod 1777 "$tests_tmp" || tests_tmp=""
+fi
+(cd "$build" && if [ -n "$tests_tmp" ]; then export TMPDIR="$tests_tmp"; fi &&
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)") || status=$?
+[ -n "$tests_tmp" ] && rm -rf "$tests_tmp"
 tested=$(date +%s)
 "$root/scripts/clang_check.sh" HEAD~1 || status=$?  # what the last commit (a merge: the branch) changed parses with clang too
 awk -v c="$build_cpu" -v l="$lines" 'BEGIN { printf "build CPU: %.1f s for %d lines, %.1f s per 1,000 lines\n", c, l, (l > 0 ? c * 1000 / l : 0) }'

@@ -927,6 +927,25 @@ void DbLockFile::setThisMachine(const QString& name)
     dblock::machineOverride() = name;
 }
 
+namespace {
+
+std::atomic<int> noWholeLockWaitSet{0};
+std::atomic<int> refreshMsSet{0};
+
+int noWholeLockWait()
+{
+    const int set = noWholeLockWaitSet.load();
+    return set > 0 ? set : DbLockFile::kNoWholeLockWaitMs;
+}
+
+int refreshMs()
+{
+    const int set = refreshMsSet.load();
+    return set > 0 ? set : DbLockFile::kRefreshSecs * 1000;
+}
+
+}  // namespace
+
 DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAboutOtherMachine)
 {
     release();
@@ -955,7 +974,7 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             // windows); a thread without one refreshes only when it checks.
             if (const QCoreApplication* app = QCoreApplication::instance(); app && app->thread() == QThread::currentThread()) {
                 refresher_ = std::make_unique<QTimer>();
-                refresher_->setInterval(kRefreshSecs * 1000);
+                refresher_->setInterval(refreshMs());
                 refresher_->callOnTimeout([this] { refresh(); });
                 refresher_->start();
             }
@@ -1026,21 +1045,14 @@ void DbLockFile::raiseInUse(const QString& databasePath) const
     throw vb::VbError(ErrFileInUse, text);
 }
 
-namespace {
-
-std::atomic<int> noWholeLockWaitSet{0};
-
-int noWholeLockWait()
-{
-    const int set = noWholeLockWaitSet.load();
-    return set > 0 ? set : DbLockFile::kNoWholeLockWaitMs;
-}
-
-}  // namespace
-
 void DbLockFile::setNoWholeLockWait(int ms)
 {
     noWholeLockWaitSet = ms;
+}
+
+void DbLockFile::setRefreshInterval(int ms)
+{
+    refreshMsSet = ms;
 }
 
 bool DbLockFile::setNote(const QByteArray& name)
@@ -1087,7 +1099,7 @@ DbLockFile::Check DbLockFile::check()
 
 void DbLockFile::refreshIfDue()
 {
-    if (sinceRefresh_.elapsed() >= kRefreshSecs * 1000)
+    if (sinceRefresh_.elapsed() >= refreshMs())
         refresh();
 }
 

@@ -155,6 +155,11 @@ public:
     // Shortens that wait (0: as above), for a test whose other machine is
     // known to move no lock aside: its take-back need not wait ten seconds.
     static void setNoWholeLockWait(int ms);
+    // Shortens the time rewrites (0: every kRefreshSecs), for a test whose
+    // other machine takes the lock over while this holder watches: the
+    // holder's next rewrite, which sees the taker, need not be seconds away.
+    // Set before the lock is taken.
+    static void setRefreshInterval(int ms);
 
 private:
     int fd_ = -1;      // the file made, held open for the system's lock where it reaches

@@ -98,16 +98,20 @@ QPushButton* dialogButton(QWidget* dialog, bool ok)
 
 class OtherMachineDialogTest : public DesktopTreeTest {
 protected:
-    // The other machine lets go whole: taking the report back need not wait long.
+    // The other machine lets go whole: taking the report back need not wait
+    // long; and this program, which rewrites its lock often, sees it take the
+    // report over soon.
     void SetUp() override
     {
         dao::DbLockFile::setNoWholeLockWait(300);
+        dao::DbLockFile::setRefreshInterval(200);
         DesktopTreeTest::SetUp();
     }
     void TearDown() override
     {
         DesktopTreeTest::TearDown();
         dao::DbLockFile::setNoWholeLockWait(0);
+        dao::DbLockFile::setRefreshInterval(0);
     }
     QString reportPath() const { return QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb"); }
 
@@ -285,7 +289,9 @@ TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
             desktop::closeBox(d);
         else
             desktop::click(dialogButton(d, true));
-        desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
+        // Nothing here keeps it open: a box shown meanwhile (one about the
+        // screen behind) comes before the dialog has closed, not instead.
+        desktop::waitUntil([&] { return !d->isVisible(); }, 60000);
         stayed = d->isVisible();
         if (stayed) {
             desktop::click(dialogButton(d, false));

@@ -499,16 +499,19 @@ struct LeaveCase {
 class OtherMachineSavesTest : public TakenOverReportTest {
 protected:
     // The other machine lets go whole (it moves no lock aside meanwhile):
-    // taking the report back need not wait long for a lock to show.
+    // taking the report back need not wait long for a lock to show; and this
+    // program, which rewrites its lock often, sees it take the report over soon.
     void SetUp() override
     {
         dao::DbLockFile::setNoWholeLockWait(300);
+        dao::DbLockFile::setRefreshInterval(200);
         TakenOverReportTest::SetUp();
     }
     void TearDown() override
     {
         TakenOverReportTest::TearDown();
         dao::DbLockFile::setNoWholeLockWait(0);
+        dao::DbLockFile::setRefreshInterval(0);
     }
     QString reportPath() const { return QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb"); }
     // A column of the report's cover row as the file holds it.

@@ -31,6 +31,7 @@
 #include "shell/frmHome.h"
 #include "shell/frmMain.h"
 #include "support/DamagedPages.h"
+#include "support/EventWait.h"
 #include "support/FileContents.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
@@ -776,7 +777,7 @@ TEST_F(HomeTest, SearchFieldsShowTheirHintsAsToolTips)
         QToolTip::hideText();
         QDeadlineTimer limit(10000);
         while (QToolTip::isVisible() && !limit.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            waitForEvents();
         return !QToolTip::isVisible();
     };
     for (const auto& c : cases) {

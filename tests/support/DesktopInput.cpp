@@ -1,4 +1,5 @@
 #include "support/DesktopInput.h"
+#include "support/EventWait.h"
 
 #include "platform/controls/ControlProps.h"
 
@@ -7,10 +8,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWidget>
 #include <QWindow>
+
+#include <cstdio>
 
 // Xlib's macros (None, KeyPress, Bool, ...) stay in this file.
 #include <X11/Xlib.h>
@@ -39,7 +43,8 @@ public:
                 ++keys;
             else if (e->type() == QEvent::MouseButtonRelease)
                 ++clicks;
-            else if (e->type() == QEvent::MouseButtonPress)
+            // The second press of a double click comes as the double click.
+            else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
                 ++presses;
         }
         return false;
@@ -87,23 +92,32 @@ QPoint globalPoint(QWidget* w, QPoint at)
     return w->mapToGlobal(at);
 }
 
-void waitShownAt(QPoint global);
+bool shownAt(QWidget* widget, QPoint at, QPoint& global);
 
 void button(QWidget* w, QPoint at, unsigned which, int times)
 {
     Display* d = display();
     if (!d || !w)
         return;
-    const QPoint g = globalPoint(w, at);
-    waitShownAt(g);
+    QPoint g;
+    if (!shownAt(w, at, g))
+        return;
     XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
-    const int before = delivered().clicks;
+    const int pressed = delivered().presses;
+    const int released = delivered().clicks;
+    const QPointer<QWidget> widget = w;
     for (int i = 0; i < times; ++i) {
         XTestFakeButtonEvent(d, which, True, 0);
         XTestFakeButtonEvent(d, which, False, 0);
     }
     sync();
-    waitUntil([&] { return delivered().clicks >= before + times; });
+    // Every press, and every release unless the click took the widget away
+    // (a double click on a list's row that closes the list): the server has
+    // no window left to give that release to.
+    waitUntil([&] {
+        return delivered().presses >= pressed + times &&
+               (delivered().clicks >= released + times || !widget || !widget->isVisible());
+    });
 }
 
 }  // namespace
@@ -119,7 +133,7 @@ bool waitUntil(const std::function<bool()>& done, int boundMs)
     while (!done()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        waitForEvents();
     }
     return true;
 }
@@ -148,27 +162,69 @@ namespace {
     }
 }
 
-// Until the window on top at the point of the screen, as the server has it,
-// is one the program shows. A window just closed keeps its frame there until
-// the window manager takes it away, which on a loaded machine can be after
-// the next click is sent: that click would go to the frame and be lost, where
-// a person's, a moment later, reaches the window seen.
-void waitShownAt(QPoint global)
+// The window's client area stands on the server where the program has it.
+// Where the window manager has just framed or moved a window, the program
+// may for a moment still have it at the old place, or at the frame's
+// corner (0, 0) before the frame is put where it goes.
+bool standsWhereShown(Display* d, QWidget* window)
+{
+    if (!window->windowHandle() || !window->windowHandle()->handle())
+        return false;
+    int x = 0, y = 0;
+    ::Window child = 0;
+    return XTranslateCoordinates(d, window->winId(), DefaultRootWindow(d), 0, 0, &x, &y, &child) &&
+           QPoint(x, y) == window->mapToGlobal(QPoint(0, 0));
+}
+
+// Until the widget's window stands on the screen, as the server has it,
+// where the program has it, and the window on top at the widget's point is
+// that window's own, or a list or tip of the program lying over it, as a
+// person clicks what is seen there; the point (the widget's middle or `at`
+// in it) is taken anew each time, where the widget is then. A window just
+// moved or placed (a list put beside its field) is still at its old place on
+// the server for a moment, and a window just closed keeps its frame there
+// until the window manager takes it away: on a loaded machine a click sent
+// then would go to the frame and be lost, or to whatever lies under the old
+// place, where a person's, a moment later, reaches the window seen. False,
+// with what stands there told, when that never comes: then no click is sent,
+// for one sent anywhere might start what no test answers.
+bool shownAt(QWidget* widget, QPoint at, QPoint& global)
 {
     Display* d = display();
     if (!d)
-        return;
+        return false;
     const ::Window root = DefaultRootWindow(d);
-    waitUntil([&] {
+    QWidget* window = widget->window();
+    ::Window top = 0;
+    const bool shown = waitUntil([&] {
+        global = globalPoint(widget, at);
         int x = 0, y = 0;
-        ::Window top = 0;
+        top = 0;
+        if (!standsWhereShown(d, window))
+            return false;
+        const ::Window own = window->winId();
         if (!XTranslateCoordinates(d, root, root, global.x(), global.y(), &x, &y, &top) || !top)
+            return false;
+        if (frameOf(d, own) == top)
+            return true;
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(d, own, &attributes) || attributes.map_state != IsViewable)
             return false;
         for (QWindow* w : QGuiApplication::topLevelWindows())
             if (w->isVisible() && w->handle() && frameOf(d, w->winId()) == top)
-                return true;
+                return w->type() == Qt::Popup || w->type() == Qt::ToolTip || w->type() == Qt::Tool ||
+                       (w->flags() & Qt::FramelessWindowHint);
         return false;
     });
+    if (!shown) {
+        QString on = top ? QStringLiteral("a window not of the program") : QStringLiteral("nothing");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowHandle() && w->windowHandle()->handle() && frameOf(d, w->winId()) == top)
+                on = QString::fromStdString(describe(w));
+        std::fprintf(stderr, "no click on %s: at (%d, %d) of the screen stands %s\n", describe(widget).c_str(),
+                     global.x(), global.y(), qPrintable(on));
+    }
+    return shown;
 }
 
 // Taken in by the window manager: put in a frame of its own.
@@ -208,14 +264,28 @@ bool waitActive(QWidget* window)
 
 bool waitFramed(QWidget* window)
 {
-    return waitUntil([window] {
+    Display* d = display();
+    const bool framed = waitUntil([window, d] {
         QWindow* h = window->windowHandle();
-        if (!h || !h->isExposed())
+        if (!d || !h || !h->isExposed() || !standsWhereShown(d, window))
             return false;
         if (window->windowFlags() & Qt::FramelessWindowHint)
             return managed(window);
         return h->frameMargins() != QMargins();
     });
+    if (!framed && d && window->windowHandle() && window->windowHandle()->handle()) {
+        XWindowAttributes a{};
+        XGetWindowAttributes(d, window->winId(), &a);
+        int x = 0, y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(d, window->winId(), DefaultRootWindow(d), 0, 0, &x, &y, &child);
+        const QPoint at = window->mapToGlobal(QPoint(0, 0));
+        std::fprintf(stderr, "%s never framed: %s, %s, on the server at (%d, %d)%s, in the program at (%d, %d)\n",
+                     describe(window).c_str(), a.map_state == IsViewable ? "mapped" : "not mapped",
+                     window->windowHandle()->isExposed() ? "exposed" : "not exposed", x, y,
+                     managed(window) ? " in a frame" : "", at.x(), at.y());
+    }
+    return framed;
 }
 
 QMargins decorations(QWidget* window)
@@ -392,7 +462,7 @@ std::string focusOnServer()
         return "the window under the pointer";
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() && w->windowHandle()->handle() && (w->winId() == focus || frameOf(d, w->winId()) == focus))
-            return describe(w) + (w->isVisible() ? "" : ", hidden");
+            return describe(w) + (w->winId() == focus ? "" : "'s frame") + (w->isVisible() ? "" : ", hidden");
     return "a window not of the program";
 }
 
@@ -425,8 +495,9 @@ void pressOnly(unsigned which, QWidget* widget, QPoint at)
     Display* d = display();
     if (!d || !widget)
         return;
-    const QPoint g = globalPoint(widget, at);
-    waitShownAt(g);
+    QPoint g;
+    if (!shownAt(widget, at, g))
+        return;
     XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
     const int before = delivered().presses;
     XTestFakeButtonEvent(d, which, True, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/SpreadGrid.h"
+#include "support/EventWait.h"
 #include "support/KeySend.h"
 
 #include <QAbstractItemView>
@@ -30,7 +31,7 @@ inline QAbstractItemView* shownCellList(SpreadGrid* grid)
         for (QComboBox* combo : grid->viewport()->findChildren<QComboBox*>())
             if (combo->view()->isVisible())
                 return combo->view();
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        waitForEvents();
     }
     return nullptr;
 }

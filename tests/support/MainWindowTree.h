@@ -9,6 +9,7 @@
 #include "document/DocumentSession.h"
 #include "shell/frmMain.h"
 #include "shell/frmMenu.h"
+#include "support/EventWait.h"
 #include "support/KeySend.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ struct MainWindowTree {
                     return b;
             if (deadline.hasExpired())
                 return nullptr;
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            waitForEvents();
         }
     }
 };

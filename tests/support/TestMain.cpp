@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/HangGuard.h"
+#include "support/ShardOnly.h"
 
 #ifdef QS_TEST_WIDGETS
 #include "platform/ui/AccessKeys.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     HangGuard::install();
+    ShardOnly::install();
 #ifdef QS_TEST_WIDGETS
     // GUI tests run without a display, on one screen of a small laptop's
     // 1366 x 768 pixels at 96 dpi; a developer may still name another platform.

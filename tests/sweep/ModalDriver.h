@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/widgets/FormRegistry.h"
+#include "support/EventWait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -97,14 +98,18 @@ public:
     // person sees a window before answering it. A window closed before that
     // is still put on the screen by the window manager, late, for a moment:
     // the next click meant for the window under it lands on that frame and
-    // is lost.
+    // is lost. And until it is the active window, as a person answers the
+    // window in front: one closed while the window system is still handing
+    // it the focus leaves the program unsure which of its windows has it.
     static void waitShown(QWidget* w)
     {
         const QPointer<QWidget> window = w;
         QDeadlineTimer bound(15000);
-        while (window && window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed())
-               && !bound.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        while (window && window->isVisible() &&
+               !(window->windowHandle() && window->windowHandle()->isExposed() &&
+                 QApplication::activeWindow() == window) &&
+               !bound.hasExpired())
+            waitForEvents();
     }
 
     static void closeWindow(QWidget* w)

@@ -17,7 +17,7 @@ bool waitFor(const std::function<bool()>& condition)
 {
     QDeadlineTimer deadline(120000);
     while (!condition() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        waitForEvents();
     return condition();
 }
 

@@ -169,7 +169,14 @@ void click(QWidget* w)
 // none, tells the window manager's part from the program's.
 QString focusOnServer()
 {
-    return QStringLiteral(" (the window system has the focus on %1)").arg(QString::fromStdString(desktop::focusOnServer()));
+    QWindow* focus = QGuiApplication::focusWindow();
+    QString modal;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w->modality() != Qt::NonModal)
+            modal += QStringLiteral(" %1(%2%3)").arg(w->objectName(), w->title()).arg(w->isExposed() ? QString() : QStringLiteral(", not exposed"));
+    return QStringLiteral(" (the window system has the focus on %1; the program's active window %2, focus window %3, modal windows shown:%4)")
+        .arg(QString::fromStdString(desktop::focusOnServer()), QString::fromStdString(desktop::describe(QApplication::activeWindow())),
+             focus ? focus->objectName() + QLatin1Char(' ') + focus->title() : QStringLiteral("none"), modal.isEmpty() ? QStringLiteral(" none") : modal);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/notice/Beep.h"
+#include "support/EventWait.h"
 #include "support/GridMouse.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
@@ -173,7 +174,7 @@ TEST_F(GridWindow, KeysTypedAtOnceAfterAClickGoIntoTheCell)
     activate(1, 2);
     ASSERT_TRUE(mouse::clickCell(grid, 1, 2));
     for (QDeadlineTimer bound(15000); !grid->editMode() && !bound.hasExpired();)
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        waitForEvents();
     ASSERT_TRUE(grid->editMode());
     keys::type(QStringLiteral("3"));
     keys::enter();
@@ -190,7 +191,7 @@ TEST_F(GridWindow, AKeyOrTheFocusLeavingRightAfterAClickEndsTheClicksWait)
         bool over = false;
         QTimer::singleShot(2 * QApplication::doubleClickInterval(), Qt::PreciseTimer, [&over] { over = true; });
         for (QDeadlineTimer bound(15000); !over && !bound.hasExpired();)
-            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            waitForEvents();
         return over;
     };
     struct Case {

@@ -135,6 +135,14 @@ public:
     ~LocksNotReaching() { LockPrimitive::setReach(LockPrimitive::Reach::OtherProcesses); }
 };
 
+// For one test whose other machine lets go whole, moving no lock aside: a
+// take-back need not wait long for a lock to show.
+class NoWholeLockWaitShort {
+public:
+    NoWholeLockWaitShort() { dao::DbLockFile::setNoWholeLockWait(300); }
+    ~NoWholeLockWaitShort() { dao::DbLockFile::setNoWholeLockWait(0); }
+};
+
 const QString kThisUser = [] {
     const passwd* pw = ::getpwuid(::geteuid());
     return QString::fromLocal8Bit(pw ? pw->pw_name : "");
@@ -737,6 +745,11 @@ TEST(DaoLockFile, AnOpenHolderRewritesItsTime)
     TempDir tmp;
     const QString path = makeReport(tmp);
     const QString lockPath = dao::DbLockFile::lockPathOf(path);
+    // Rewritten soon, not seconds later: how often is a setting of its own.
+    const struct RefreshSoon {
+        RefreshSoon() { dao::DbLockFile::setRefreshInterval(200); }
+        ~RefreshSoon() { dao::DbLockFile::setRefreshInterval(0); }
+    } soon;
     const auto refreshed = [&] {
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("\nrefreshed=(\\d+) *\n")).match(QString::fromUtf8(fileContents(lockPath)));
@@ -1351,6 +1364,7 @@ TEST(DaoLockFile, ANoToTakingBackStandsUntilTheNextActionAndATakeOverKeepsItsLoc
 TEST(DaoLockFile, ASaveAfterATakerLetGoTakesTheFileBackAndKeepsWhatTheTakerWrote)
 {
     LocksNotReaching share;
+    NoWholeLockWaitShort letsGoWhole;
     TempDir tmp;
     const QString path = makeReport(tmp);
     const QString lockPath = dao::DbLockFile::lockPathOf(path);
@@ -1381,6 +1395,7 @@ TEST(DaoLockFile, ASaveAfterATakerLetGoTakesTheFileBackAndKeepsWhatTheTakerWrote
 TEST(DaoLockFile, HavingTheReportAgainTellsWhetherTheOtherMachineChangedIt)
 {
     LocksNotReaching share;
+    NoWholeLockWaitShort letsGoWhole;
     enum class Then { LetGo, WentOff };
     const struct {
         const char* what;
