@@ -19,7 +19,7 @@ void WithdrawWatch::whenWithdrawn(QWidget* window, std::function<void()> done)
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     QWindow* handle = window->windowHandle();
     if (!x11 || !x11->connection() || !handle) {
-        QMetaObject::invokeMethod(window, std::move(done), Qt::QueuedConnection);
+        done();
         return;
     }
     xcb_connection_t* c = x11->connection();
@@ -32,7 +32,12 @@ void WithdrawWatch::whenWithdrawn(QWidget* window, std::function<void()> done)
         std::free(tree);
     }
     // Qt counts the window exposed until the server's unmapping reaches it.
-    new WithdrawWatch(window, id, !handle->isExposed(), released, std::move(done));
+    const bool unmapped = !handle->isExposed();
+    if (unmapped && released) {
+        done();
+        return;
+    }
+    new WithdrawWatch(window, id, unmapped, released, std::move(done));
 }
 
 WithdrawWatch::WithdrawWatch(QWidget* window, unsigned id, bool unmapped, bool released,

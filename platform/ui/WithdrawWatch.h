@@ -17,8 +17,8 @@ namespace ui {
 class WithdrawWatch : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
-    // Calls `done` (from the event loop) once the hidden window is withdrawn;
-    // at once where nothing is pending, or off X.
+    // Calls `done` once the hidden window is withdrawn: at once where it is
+    // (or off X), else from the event loop.
     static void whenWithdrawn(QWidget* window, std::function<void()> done);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
