@@ -49,9 +49,12 @@ status=0
 # The tests' temporary folders (a report database or more per test, each
 # save synced to its disk) in memory where the machine has a memory file
 # system: on a disk the syncs, not the work, take most of the tests' time.
-# A temporary folder like the system's, which every user may write in.
+# A temporary folder like the system's, which every user may write in. Only
+# where it has room (a container's is often 64 MB): the tests' reports and
+# archives take some hundreds of megabytes at once.
 tests_tmp=""
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+shm_free_kb=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')
+if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "${shm_free_kb:-0}" -ge 2097152 ]; then
     tests_tmp="$(mktemp -d /dev/shm/qshyoka-tests.XXXXXX)" && chmod 1777 "$tests_tmp" || tests_tmp=""
 fi
 (cd "$build" && if [ -n "$tests_tmp" ]; then export TMPDIR="$tests_tmp"; fi &&
