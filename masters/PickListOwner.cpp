@@ -229,7 +229,7 @@ bool PickListOwner::eventFilter(QObject* watched, QEvent* event)
         FollowField();
         return QObject::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::KeyPress && list_ && list_->Shown() && current_) {
+    if (event->type() == QEvent::KeyPress && list_ && list_->isVisible() && current_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
         if (key->modifiers() != Qt::NoModifier || !w || ctl::controlOf(w) != current_)
@@ -240,7 +240,7 @@ bool PickListOwner::eventFilter(QObject* watched, QEvent* event)
             hideList();
             return true;
         }
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && arrowsEnterList_ && list_->isVisible()
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && arrowsEnterList_
             && !qobject_cast<SpreadGrid*>(current_.data())) {
             list_->EnterList();
             return true;

@@ -9,7 +9,6 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/ui/WindowPlacement.h"
-#include "platform/ui/WithdrawWatch.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -137,20 +136,6 @@ void frmListBox::ShowForm(dao::Database* db, const QString& /*folder*/, const QS
         std::int32_t row = anchorRow_;
         SetPos(anchor_, anchorRight_, col, row);
     }
-    showWhenWithdrawn();
-}
-
-void frmListBox::showWhenWithdrawn()
-{
-    // Mapped again before the window system has taken its last hiding, the
-    // list would be let go by the window manager as that hiding arrives and
-    // stay unmapped while Qt counts it shown: after a quick hide (the focus
-    // passing over a field without a list) it waits for the withdrawal.
-    if (withdrawing_) {
-        showPending_ = true;
-        return;
-    }
-    showPending_ = false;
     show();
     raise();
     if (list_->currentItem())
@@ -356,24 +341,8 @@ void frmListBox::EnterList()
 
 void frmListBox::CloseList()
 {
-    showPending_ = false;
     setTakesFocus(false);
-    if (!isVisible())
-        return;
     hide();
-    withdrawing_ = true;
-    ui::WithdrawWatch::whenWithdrawn(this, [this] {
-        withdrawing_ = false;
-        if (!showPending_)
-            return;
-        // Beside the field as it stands now.
-        if (anchor_) {
-            std::int32_t col = anchorCol_;
-            std::int32_t row = anchorRow_;
-            SetPos(anchor_, anchorRight_, col, row);
-        }
-        showWhenWithdrawn();
-    });
 }
 
 void frmListBox::Choose()

@@ -53,9 +53,6 @@ public:
     void EnterList();
     // Hides the window; it keeps its table, kind and category.
     void CloseList();
-    // Shown, or to show as soon as the window system has taken a hiding
-    // just asked for (see showWhenWithdrawn).
-    bool Shown() const { return isVisible() || showPending_; }
     // Chooses as OK does: the selected item, else the first.
     void Choose();
 
@@ -80,7 +77,6 @@ protected:
 
 private:
     void keepToPlacedFrame();
-    void showWhenWithdrawn();
     void showItems();
     void openMasterEditor();
     void setTakesFocus(bool on);
@@ -100,10 +96,6 @@ private:
     QRect placedFrame_;
     QPointer<QWidget> keepClear_;
     int corrections_ = 0;
-    // Hidden, and not yet withdrawn by the window system (see showWhenWithdrawn).
-    bool withdrawing_ = false;
-    // Shown once withdrawn.
-    bool showPending_ = false;
     // The field last placed beside, placed again once its rows are loaded
     // (their width decides the list's).
     QPointer<QWidget> anchor_;
